@@ -1,0 +1,8 @@
+#!/bin/bash
+# Installs what is missing, builds Ostrelle and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build -j"$(nproc)"
+exec build/app/ostrelle

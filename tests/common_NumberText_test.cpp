@@ -1,0 +1,71 @@
+#include "common/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct ReadCase {
+    const char* text;
+    double expected;
+};
+
+TEST(ReadFloat, TakesTheDecimalPrefixLikeAtofInTheClassicLocale) {
+    const ReadCase cases[] = {
+        {"12.5", 12.5},   {"1.5e2", 150},    {"abc", 0},       {"", 0},
+        {"7 apples", 7},  {"  -3.25x", -3.25}, {"+.5", 0.5},   {"5.", 5},
+        {"0,3", 0},       {"1e", 1},         {"1e+", 1},       {"2E-3", 0.002},
+        {"0x10", 0},      {"inf", 0},        {"nan", 0},       {"-", 0},
+        {".", 0},         {"\t\n 8", 8},     {"1e-400", 0},    {"30 мм", 30},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(common::ReadFloat(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(ReadFloat, BeyondTheDoubleRangeReadsAsInfinity) {
+    EXPECT_EQ(common::ReadFloat("1e400"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(common::ReadFloat("-123456e99999999999"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(common::ReadFloat("0.000001e-99999"), 0.0);
+}
+
+TEST(ScanNumber, ReportsWhereTheNumberEnds) {
+    const auto number = common::ScanNumber("1.2.3", 0);
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->end, 3u);
+    const auto next = common::ScanNumber("1.2.3", number->end);
+    ASSERT_TRUE(next);
+    EXPECT_DOUBLE_EQ(next->value, 0.3);
+    EXPECT_FALSE(common::ScanNumber("  x", 0));
+}
+
+TEST(ReadInt, TakesTheLeadingIntegerLikeAtoi) {
+    EXPECT_EQ(common::ReadInt("4.5"), 4);
+    EXPECT_EQ(common::ReadInt(" -12z"), -12);
+    EXPECT_EQ(common::ReadInt("z12"), 0);
+    EXPECT_EQ(common::ReadInt("99999999999999999999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(common::ReadInt("-99999999999999999999"), std::numeric_limits<int>::min());
+}
+
+TEST(FormatFixed, WritesAPointAndTheGivenDecimals) {
+    EXPECT_EQ(common::FormatFixed(12.5, 4), "12.5000");
+    EXPECT_EQ(common::FormatFixed(-0.7071067811, 6), "-0.707107");
+    EXPECT_EQ(common::FormatFixed(0.125, 2), "0.12"); // exact binary tie: to even, as printf
+    EXPECT_EQ(common::FormatFixed(1e74, 4).size(), 79u); // the longest that still fits
+}
+
+TEST(FormatFixed, TooLongForTheFieldSwitchesToScientific) {
+    EXPECT_EQ(common::FormatFixed(1e75, 4), "1.0000e+75");
+    EXPECT_EQ(common::FormatFixed(-1.5e300, 6), "-1.500000e+300");
+    EXPECT_LE(common::FormatFixed(std::numeric_limits<double>::max(), 8).size(), 79u);
+    EXPECT_DOUBLE_EQ(common::ReadFloat(common::FormatFixed(1e75, 4)), 1e75);
+}
+
+TEST(FormatGeneral, IsTheShortestFormWithFifteenDigits) {
+    EXPECT_EQ(common::FormatGeneral(15), "15");
+    EXPECT_EQ(common::FormatGeneral(12.25), "12.25");
+    EXPECT_EQ(common::FormatGeneral(0.1 + 0.2), "0.3");
+}
+
+} // namespace

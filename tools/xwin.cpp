@@ -1,0 +1,135 @@
+// Starts a program under the current X display and watches the root window
+// for the first top-level window it maps. Used by the end-to-end test and by
+// the start-up benchmark, which need the exact moment of the first map.
+//
+//   xwin close-test PROGRAM  start, wait for the window, ask it to close
+//                            (WM_DELETE_WINDOW), exit with the program's code
+//   xwin startup PROGRAM     start, wait for the window, print
+//                            "<ms to first map> <VmHWM kB half a second later>",
+//                            then end the program
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Started {
+    pid_t pid;
+    Window window;
+    double milliseconds;
+};
+
+bool WaitForMap(Display* display, Window& mapped, Clock::time_point deadline) {
+    const int fd = ConnectionNumber(display);
+    while (Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect) {
+                mapped = event.xmap.window;
+                return true;
+            }
+        }
+        fd_set set;
+        FD_ZERO(&set);
+        FD_SET(fd, &set);
+        timeval tick{0, 2000};
+        select(fd + 1, &set, nullptr, nullptr, &tick);
+    }
+    return false;
+}
+
+bool Start(Display* display, char* program, Started& started) {
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    const auto begin = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        char* argv[] = {program, nullptr};
+        execv(program, argv);
+        _exit(127);
+    }
+    started.pid = pid;
+    if (!WaitForMap(display, started.window, begin + std::chrono::seconds(30)))
+        return false;
+    started.milliseconds =
+        std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    return true;
+}
+
+void AskToClose(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+int WaitExit(pid_t pid, int seconds) {
+    for (int i = 0; i < seconds * 100; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    std::fprintf(stderr, "program did not end\n");
+    return 1;
+}
+
+long PeakResidentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: xwin close-test|startup PROGRAM\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "cannot open display\n");
+        return 2;
+    }
+    Started started{};
+    if (!Start(display, argv[2], started)) {
+        std::fprintf(stderr, "no window mapped\n");
+        kill(started.pid, SIGKILL);
+        return 1;
+    }
+    if (std::strcmp(argv[1], "close-test") == 0) {
+        AskToClose(display, started.window);
+        const int code = WaitExit(started.pid, 10);
+        std::printf("window mapped after %.1f ms; exit code %d\n", started.milliseconds, code);
+        return code;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::printf("%.2f %ld\n", started.milliseconds, PeakResidentKb(started.pid));
+    kill(started.pid, SIGTERM);
+    WaitExit(started.pid, 5);
+    return 0;
+}
