@@ -29,19 +29,26 @@ TEST(WrapAngle, ReducesByWholePeriodsIntoMinusPeriodToPeriod) {
         double x, period, expected;
     };
     const Case cases[] = {
-        {200, 180, 20},    {180, 180, 0},     {-30, 180, -30},     {-540, 180, -180},
-        {720, 360, 0},     {-400, 360, -40},  {-360, 360, -360},   {359.99, 360, 359.99},
-        {1e300, 360, 1e300 - 360 * std::floor(1e300 / 360)},       // exact remainder, quickly
-        {-3.6e9, 360, -360}, {3.6e9 + 90, 360, 90},
+        {200, 180, 20},
+        {180, 180, 0},
+        {-30, 180, -30},
+        {-540, 180, -180},
+        {720, 360, 0},
+        {-400, 360, -40},
+        {-360, 360, -360},
+        {359.99, 360, 359.99},
+        {1e300, 360, 1e300 - 360 * std::floor(1e300 / 360)}, // exact remainder, quickly
+        {-3.6e9, 360, -360},
+        {3.6e9 + 90, 360, 90},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(WrapAngle(c.x, c.period), c.expected) << c.x << " mod " << c.period;
 }
 
 TEST(WrapAngle, NonFiniteIsAnInvalidOperation) {
-    for (double x : {std::numeric_limits<double>::infinity(),
-                     -std::numeric_limits<double>::infinity(),
-                     std::numeric_limits<double>::quiet_NaN()}) {
+    for (double x :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(
             try { WrapAngle(x, 360); } catch (const common::FloatError& e) {
                 EXPECT_STREQ(e.what(), "Invalid floating point operation");

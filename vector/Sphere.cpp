@@ -8,7 +8,9 @@
 namespace vector {
 namespace {
 
-double Length(const Components& v) { return std::sqrt(v.i * v.i + v.j * v.j + v.k * v.k); }
+double Length(const Components& v) {
+    return std::sqrt(v.i * v.i + v.j * v.j + v.k * v.k);
+}
 
 // The angles of a unit vector. Theta comes from the arccosine, so it lies in
 // 0..180 degrees: the top of that range (a direction along -k) stays 180

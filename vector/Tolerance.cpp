@@ -21,11 +21,17 @@ double ReduceByRemainder(double x, double period) {
 
 } // namespace
 
-bool EqualTol(double a, double b) { return !(std::fabs(a - b) > Tol); }
+bool EqualTol(double a, double b) {
+    return !(std::fabs(a - b) > Tol);
+}
 
-bool GreaterEqualTol(double a, double b) { return !(b - Tol >= a); }
+bool GreaterEqualTol(double a, double b) {
+    return !(b - Tol >= a);
+}
 
-bool ZeroTol(double x) { return !(std::fabs(x) > Tol); }
+bool ZeroTol(double x) {
+    return !(std::fabs(x) > Tol);
+}
 
 double WrapAngle(double x, double period) {
     common::RequireFinite(x);

@@ -114,15 +114,16 @@ void VectorPanel::dxEdChange() {
 
 void VectorPanel::btEditTransClick() {
     const std::string line =
-        SelectedTab() == 0
-            ? FieldText(VectorField::Theta) + ' ' + FieldText(VectorField::Phi) + ' '
-            : FieldText(VectorField::I) + ' ' + FieldText(VectorField::J) + ' ' +
-                  FieldText(VectorField::K);
+        SelectedTab() == 0 ? FieldText(VectorField::Theta) + ' ' + FieldText(VectorField::Phi) + ' '
+                           : FieldText(VectorField::I) + ' ' + FieldText(VectorField::J) + ' ' +
+                                 FieldText(VectorField::K);
     if (line != LineText())
         SetLineText(line);
 }
 
-void VectorPanel::BitBtn1Click() { ShowNotice(AngleNamingNote()); }
+void VectorPanel::BitBtn1Click() {
+    ShowNotice(AngleNamingNote());
+}
 
 const std::string& VectorPanel::AngleNamingNote() {
     static const std::string note = "В Unigraphics -не общепринятое- обозначение углов !\n"
