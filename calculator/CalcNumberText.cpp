@@ -89,6 +89,16 @@ long long MantissaOrder(std::string_view mantissa) {
     return order;
 }
 
+constexpr int kSubnormalShift = 64;
+constexpr long double kSubnormalScale = 1e64L;
+
+// Converts a whole text that is known to have the number syntax; false when
+// the value lies outside the normal extended range.
+bool FromChars(const std::string& number, long double& value) {
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    return result.ec == std::errc{};
+}
+
 std::size_t SkipDigits(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsDigit(text[pos]))
         ++pos;
@@ -164,6 +174,7 @@ std::optional<long double> ParseCalcNumber(std::string_view text, char decimalSe
     }
     if (digitCount == 0)
         return std::nullopt;
+    const std::string signedMantissa = number;
     const std::string mantissa = number.substr(mantissaStart);
 
     long long exponent = 0;
@@ -188,14 +199,18 @@ std::optional<long double> ParseCalcNumber(std::string_view text, char decimalSe
         return std::nullopt;
 
     long double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (!FromChars(number, value)) {
         if (MantissaOrder(mantissa) + exponent > 0)
             return std::nullopt; // beyond the extended range
-        return number[0] == '-' ? -0.0L : 0.0L;
+        // Below the normal range the converter gives up; read the value scaled
+        // into range and scale it back, so subnormal results read back as
+        // what they show.
+        const std::string scaled =
+            signedMantissa + 'e' + std::to_string(exponent + kSubnormalShift);
+        if (!FromChars(scaled, value))
+            return signedMantissa[0] == '-' ? -0.0L : 0.0L;
+        value /= kSubnormalScale;
     }
-    if (result.ec != std::errc{} || result.ptr != number.data() + number.size())
-        return std::nullopt;
     return value;
 }
 
