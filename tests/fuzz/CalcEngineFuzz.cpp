@@ -56,11 +56,12 @@ long double HostNumber(Input& input) {
 
 // The longest text the engine itself writes: a typed entry with a leading
 // minus and a separator, or a result with sign, separator, "E-" and four
-// exponent digits.
+// exponent digits; after a change of the regional settings the separator key
+// may add the new separator to either.
 std::size_t LongestEngineText(const CalcEngine& calc) {
     const std::size_t entry = std::max<std::size_t>(2, calc.Precision()) + 2;
     const std::size_t result = std::clamp<std::size_t>(calc.Precision(), 2, 18) + 8;
-    return std::max(entry, result);
+    return std::max(entry, result) + 1;
 }
 
 } // namespace
