@@ -21,7 +21,8 @@ std::string FormatCalcNumber(long double value, int precision, char decimalSepar
 // Reads a whole text as a number: blanks and control characters around it
 // (trimmed), an optional sign, digits with at most one separator, an optional exponent,
 // nothing else. Empty when the text does not convert, also when the value
-// lies beyond the extended range. An empty text does not convert.
+// lies beyond the extended range; values below it read as 0. An empty text
+// does not convert.
 std::optional<long double> ParseCalcNumber(std::string_view text, char decimalSeparator);
 
 } // namespace calculator
