@@ -1,0 +1,126 @@
+#include "tests/fuzz/CalcEngineFuzz.h"
+
+#include "calculator/CalcEngine.h"
+#include "common/Errors.h"
+#include "platform/FakePlatform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace fuzz {
+namespace {
+
+using namespace calculator;
+
+class Display : public CalcEngine {
+public:
+    void GetEditValue(std::string& value) const override { value = text; }
+    void SetEditValue(const std::string& value) override { text = value; }
+    std::string text = "0";
+};
+
+class Input {
+public:
+    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool AtEnd() const { return pos_ >= size_; }
+    std::uint8_t Byte() { return AtEnd() ? 0 : data_[pos_++]; }
+    std::string Text() {
+        const std::size_t length = std::min<std::size_t>(Byte() % 48, size_ - pos_);
+        std::string text(reinterpret_cast<const char*>(data_ + pos_), length);
+        pos_ += length;
+        return text;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+long double HostNumber(Input& input) {
+    const int mantissa = input.Byte();
+    const std::uint8_t kind = input.Byte();
+    const int exponent = static_cast<std::int8_t>(input.Byte()) * 130;
+    const long double sign = (kind & 1) ? -1.0L : 1.0L;
+    switch ((kind >> 1) % 4) {
+    case 0:
+        return sign * std::numeric_limits<long double>::infinity();
+    case 1:
+        return std::numeric_limits<long double>::quiet_NaN();
+    default:
+        return sign * std::ldexp(static_cast<long double>(mantissa), exponent);
+    }
+}
+
+// The longest text the engine itself writes: a typed entry with a leading
+// minus and a separator, or a result with sign, separator, "E-" and four
+// exponent digits; after a change of the regional settings the separator key
+// may add the new separator to either.
+std::size_t LongestEngineText(const CalcEngine& calc) {
+    const std::size_t entry = std::max<std::size_t>(2, calc.Precision()) + 2;
+    const std::size_t result = std::clamp<std::size_t>(calc.Precision(), 2, 18) + 8;
+    return std::max(entry, result) + 1;
+}
+
+} // namespace
+
+std::optional<std::string> RunCalcEngineInput(const std::uint8_t* data, std::size_t size) {
+    platform::ScopedFakePlatform platform;
+    Display calc;
+    Input input(data, size);
+    calc.SetPrecision(input.Byte());
+    const std::uint8_t options = input.Byte();
+    calc.SetDecimalSeparator((options & 1) ? ',' : '.');
+    calc.SetBeepOnError(options & 2);
+    calc.SetCurrencySymbol("₽");
+    // A text put in from outside may be longer than the engine would write; the
+    // engine adds at most one separator of each kind to it.
+    std::size_t outsideLength = 0;
+
+    while (!input.AtEnd()) {
+        const int step = input.Byte() % 34;
+        bool pressed = false;
+        try {
+            if (step <= cbNone) {
+                pressed = true;
+                calc.ButtonClick(static_cast<TdxCalcButtonKind>(step));
+            } else if (step == 28) {
+                calc.text = input.Text();
+                outsideLength = calc.text.size();
+            } else if (step == 29) {
+                platform.clipboard = input.Text();
+                calc.PasteFromClipboard();
+            } else if (step == 30) {
+                calc.CopyToClipboard();
+                if (platform.clipboard != calc.text)
+                    return "copy put \"" + platform.clipboard + "\" for \"" + calc.text + '"';
+            } else if (step == 31) {
+                calc.ResetOperands();
+                calc.UpdateMemoryButtons();
+            } else if (step == 32) {
+                calc.SetDecimalSeparator(calc.DecimalSeparator() == ',' ? '.' : ',');
+            } else {
+                calc.SetDisplay(HostNumber(input));
+            }
+        } catch (const common::ConvertError&) {
+            // a display text that is no number: reported to the user, nothing broken
+        } catch (const common::FloatError& error) {
+            if (std::string_view(error.what()) != common::kOverflowText)
+                return std::string("unexpected arithmetic fault: ") + error.what();
+        }
+
+        if (pressed && calc.State() == csError && calc.text != sdxCalcError)
+            return "csError shows \"" + calc.text + '"';
+        if (calc.text.size() > std::max(LongestEngineText(calc), outsideLength + 2))
+            return "display text too long: \"" + calc.text + '"';
+        if (!std::isfinite(calc.GetMemory()) || !std::isfinite(calc.Operand()))
+            return "a register holds no finite number";
+        if (calc.IsButtonGrayed(cbMC) != (calc.GetMemory() == 0))
+            return "the memory marks do not match the memory";
+    }
+    return std::nullopt;
+}
+
+} // namespace fuzz
