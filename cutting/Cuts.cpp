@@ -1,6 +1,7 @@
 #include "cutting/Cuts.h"
 
 #include "cutting/CutsPictures.h"
+#include "ui/ElTrayInfo.h"
 #include "ui/MessageBox.h"
 #include "ui_Cuts.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 
 TFormCuts* FormCuts = nullptr;
 
@@ -53,11 +53,15 @@ TFormCuts::TFormCuts(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ui_(std::make_unique<Ui::TFormCuts>()), forceSets_(new QButtonGroup(this)),
-      balloonTimer_(new QTimer(this)) {
+      ElTrayInfo1(new TElTrayInfo(this)) {
     ui_->setupUi(this);
     setFixedSize(668, 382);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+
+    ElTrayInfo1->ShowTime = kBalloonShowTime;
+    ElTrayInfo1->SetInfoType(titInformation);
+    ElTrayInfo1->SetIsHTML(true);
 
     forceSets_->addButton(ui_->RadioGroupPowerItem1, 0);
     forceSets_->addButton(ui_->RadioGroupPowerItem2, 1);
@@ -217,34 +221,9 @@ int TFormCuts::ForceSetIndex() const {
     return forceSets_->checkedId();
 }
 
-// The notice balloon of this window: a tooltip window at the bottom right of
-// the work area that never takes the focus and hides itself after its time.
-// Plain text, so "<=" reaches the user as written.
 void TFormCuts::ShowInfoBalloon(std::string text) {
-    if (!balloon_) {
-        balloon_ = std::make_unique<QLabel>(nullptr, Qt::ToolTip | Qt::FramelessWindowHint |
-                                                         Qt::WindowStaysOnTopHint);
-        balloon_->setAttribute(Qt::WA_ShowWithoutActivating);
-        balloon_->setTextFormat(Qt::PlainText);
-        balloon_->setForegroundRole(QPalette::ToolTipText);
-        balloon_->setBackgroundRole(QPalette::ToolTipBase);
-        balloon_->setAutoFillBackground(true);
-        balloon_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        balloon_->setMargin(4);
-        balloonTimer_->setSingleShot(true);
-        connect(balloonTimer_, &QTimer::timeout, balloon_.get(), &QWidget::hide);
-    }
-    balloon_->setText(FromStd(text));
-    balloon_->adjustSize();
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        balloon_->move(area.right() + 1 - balloon_->width(),
-                       area.bottom() + 1 - balloon_->height());
-    }
-    balloon_->show();
-    balloon_->raise();
-    balloonTimer_->start(kBalloonShowTime);
+    ElTrayInfo1->SetMessage(FromStd(text));
+    ElTrayInfo1->Show();
 }
 
 void TFormCuts::ShowWarningBox(const std::string& caption, const std::string& text) {

@@ -8,9 +8,8 @@
 #include <string>
 
 class QButtonGroup;
-class QLabel;
 class QLineEdit;
-class QTimer;
+class TElTrayInfo;
 
 namespace Ui {
 class TFormCuts;
@@ -54,8 +53,7 @@ private:
 
     std::unique_ptr<Ui::TFormCuts> ui_; // the controls, built from the window description
     QButtonGroup* forceSets_;
-    std::unique_ptr<QLabel> balloon_;
-    QTimer* balloonTimer_;
+    TElTrayInfo* ElTrayInfo1; // the window's notice balloon, for warnings only
 };
 
 extern TFormCuts* FormCuts;

@@ -1,5 +1,6 @@
 #include "cutting/Cuts.h"
 
+#include "ui/ElTrayInfo.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -145,17 +147,17 @@ TEST_F(CutsWindow, TheWarningBoxHasOneOkButtonAndNoIcon) {
 
 TEST_F(CutsWindow, TheBalloonShowsTheNoticeAsWrittenWithoutTakingTheFocus) {
     form.show();
-    form.activateWindow();
     Edit("EditStn")->clear();
     form.findChild<QPushButton*>(QStringLiteral("BitBtnSt1"))->click();
-    QLabel* balloon = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* label = qobject_cast<QLabel*>(window); label && label->isVisible())
-            balloon = label;
+    const auto* balloon = form.findChild<TElTrayInfo*>();
     ASSERT_TRUE(balloon);
-    EXPECT_EQ(balloon->text(), QStringLiteral("Ошибка задания оборотов шпинделя...<=0"));
-    EXPECT_TRUE(balloon->testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_EQ(balloon->windowType(), Qt::ToolTip);
+    EXPECT_EQ(balloon->ShowTime, 3000u);
+    EXPECT_EQ(balloon->InfoType(), titInformation);
+    EXPECT_TRUE(balloon->IsHTML());
+    ASSERT_TRUE(balloon->Visible());
+    QTextDocument shown;
+    shown.setHtml(balloon->Form()->InfoLabel->text());
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("Ошибка задания оборотов шпинделя...<=0"));
     EXPECT_EQ(form.focusWidget(), Edit("EditStVc"));
     EXPECT_EQ(Text("EditStVc"), QStringLiteral("0.000"));
 }
