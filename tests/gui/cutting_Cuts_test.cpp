@@ -1,5 +1,6 @@
 #include "cutting/Cuts.h"
 
+#include "tests/gui/GuiWait.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/MessageBox.h"
 
@@ -87,6 +88,37 @@ TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
     EXPECT_EQ(form.focusWidget(), Edit("EditSthm2"));
     EXPECT_FALSE(Edit("EditSthm2")->hasSelectedText());
     EXPECT_EQ(Edit("EditSthm2")->cursorPosition(), 0);
+}
+
+TEST_F(CutsWindow, TabGoesThroughTheParameterPanelFirst) {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(testing_gui::WaitUntil([&] { return QApplication::activeWindow() == &form; }));
+    form.findChild<QWidget*>(QStringLiteral("BaseD"))->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 8; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order.join(u' '),
+              QStringLiteral("BaseD BaseZ BaseB BaseT ComboBoxStkpd BaseVc Basefz "
+                             "BitBtn1 EditStn"));
+}
+
+// Enter anywhere in the panel runs the chain once: one warning for one bad input.
+TEST_F(CutsWindow, EnterInAnyPanelFieldRunsTheChainOnce) {
+    form.show();
+    Edit("BaseT")->setText(QStringLiteral("0"));
+    for (const char* field : {"BaseD", "BaseZ", "BaseB", "BaseT", "BaseVc", "Basefz"}) {
+        SCOPED_TRACE(field);
+        RecordedBoxes boxes;
+        PressEnterIn(field);
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(Combo("BaseD")->count(), 22); // the typed text is not added to the list
+        EXPECT_TRUE(form.isVisible());
+        Edit("BaseT")->setText(QStringLiteral("0"));
+    }
 }
 
 TEST_F(CutsWindow, ARejectionFocusesTheFieldWithItsTextSelectedAndWarns) {
