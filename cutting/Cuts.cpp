@@ -116,10 +116,11 @@ void TFormCuts::StyleControls() {
     }
 
     // The group caption alone is bold and blue; its controls keep the window's font and colours.
+    QFont plain = font();
+    plain.setBold(false); // set explicitly, so it is not taken over from the group
     for (QGroupBox* group : ui_->TabSheetStandard->findChildren<QGroupBox*>()) {
         if (group == ui_->RadioGroupPower)
             continue;
-        const QFont plain = font();
         for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->setFont(plain);
         group->setFont(bold);

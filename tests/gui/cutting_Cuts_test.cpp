@@ -69,6 +69,9 @@ TEST_F(CutsWindow, StartsWithTheParameterPanelFilledAndResultsAtZero) {
         EXPECT_EQ(Text(name), QString::fromUtf8(text)) << name;
     EXPECT_EQ(Combo("BaseD")->currentIndex(), 14);
     EXPECT_EQ(Combo("ComboBoxStkpd")->currentText(), QStringLiteral("0.70"));
+    // Only the group captions are bold.
+    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("GroupBox7"))->font().bold());
+    EXPECT_FALSE(Edit("EditStn")->font().bold());
     EXPECT_TRUE(Edit("EditStQ")->isReadOnly());
     EXPECT_FALSE(Edit("EditStn")->isReadOnly());
 }
