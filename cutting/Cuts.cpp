@@ -1,8 +1,232 @@
 #include "cutting/Cuts.h"
 
+#include "cutting/CutsPictures.h"
+#include "ui/ElTrayInfo.h"
+#include "ui/MessageBox.h"
+#include "ui_Cuts.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+
 TFormCuts* FormCuts = nullptr;
 
-TFormCuts::TFormCuts(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setWindowTitle(QStringLiteral("Режимы резания"));
-    resize(668, 382);
+namespace {
+
+constexpr int kBalloonShowTime = 3000; // ms
+
+const QColor kCaptionBlue(0, 0, 255);
+const QColor kResultGreen(0, 128, 0);
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The labels of the parameter panel must fit the 136 pixels left of its
+// fields, so a sans serif as narrow as "MS Sans Serif" is preferred where the
+// system has one.
+QFont WindowFont(QFont font) {
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Nimbus Sans"), font.family()});
+    return font;
+}
+
+// The labels are placed for the narrow classic font; where the system font is
+// wider, a label that would be cut draws its letters closer instead.
+void FitText(QLabel* label) {
+    const int excess = label->fontMetrics().horizontalAdvance(label->text()) - label->width();
+    if (excess <= 0 || label->text().isEmpty())
+        return;
+    QFont font = label->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -qreal(excess + 1) / label->text().size());
+    label->setFont(font);
+}
+
+} // namespace
+
+TFormCuts::TFormCuts(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui_(std::make_unique<Ui::TFormCuts>()), forceSets_(new QButtonGroup(this)),
+      ElTrayInfo1(new TElTrayInfo(this)) {
+    ui_->setupUi(this);
+    setFixedSize(668, 382);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    ElTrayInfo1->ShowTime = kBalloonShowTime;
+    ElTrayInfo1->SetInfoType(titInformation);
+    ElTrayInfo1->SetIsHTML(true);
+
+    forceSets_->addButton(ui_->RadioGroupPowerItem1, 0);
+    forceSets_->addButton(ui_->RadioGroupPowerItem2, 1);
+    StyleControls();
+    DrawFormulas();
+
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TFormCuts::BitBtn1Click);
+    connect(ui_->BitBtnSt1, &QPushButton::clicked, this, &TFormCuts::BitBtnSt1Click);
+    connect(ui_->BitBtnSt2, &QPushButton::clicked, this, &TFormCuts::BitBtnSt2Click);
+    connect(ui_->BitBtnSt3, &QPushButton::clicked, this, &TFormCuts::BitBtnSt3Click);
+    connect(ui_->BitBtnSt4, &QPushButton::clicked, this, &TFormCuts::BitBtnSt4Click);
+    connect(ui_->BitBtnSt5, &QPushButton::clicked, this, &TFormCuts::BitBtnSt5Click);
+    connect(ui_->BitBtnSt6, &QPushButton::clicked, this, &TFormCuts::BitBtnSt6Click);
+    connect(ui_->Image9, &cutting::LinkIcon::clicked, this, [this] { Image9Click(); });
+    connect(ui_->Image10, &cutting::LinkIcon::clicked, this, [this] { Image10Click(); });
+
+    InitialiseFields();
+}
+
+TFormCuts::~TFormCuts() = default;
+
+void TFormCuts::BitBtn1Click() {
+    CalcAll();
+}
+void TFormCuts::BitBtnSt1Click() {
+    CalcSpeed();
+}
+void TFormCuts::BitBtnSt2Click() {
+    CalcRemovalRate();
+}
+void TFormCuts::BitBtnSt3Click() {
+    CalcChipThickness();
+}
+void TFormCuts::BitBtnSt4Click() {
+    CalcFeedPerTooth();
+}
+void TFormCuts::BitBtnSt5Click() {
+    CalcPower();
+}
+void TFormCuts::BitBtnSt6Click() {
+    CalcForce();
+}
+
+void TFormCuts::StyleControls() {
+    setFont(WindowFont(font()));
+    QFont bold = font();
+    bold.setBold(true);
+    // Tabs as low as the classic ones, so the lowest group fits its page.
+    for (QTabWidget* pages : {ui_->PageControlMethods, ui_->PageControlParam}) {
+        pages->tabBar()->setFont(bold);
+        pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 20px; }"));
+    }
+
+    // The group caption alone is bold and blue; its controls keep the window's font and colours.
+    QFont plain = font();
+    plain.setBold(false); // set explicitly, so it is not taken over from the group
+    for (QGroupBox* group : ui_->TabSheetStandard->findChildren<QGroupBox*>()) {
+        if (group == ui_->RadioGroupPower)
+            continue;
+        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->setFont(plain);
+        group->setFont(bold);
+        group->setStyleSheet(QStringLiteral("QGroupBox { color: %1; }").arg(kCaptionBlue.name()));
+    }
+
+    for (QLineEdit* edit : ui_->TabSheetStandard->findChildren<QLineEdit*>()) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, kResultGreen);
+        edit->setPalette(palette);
+    }
+
+    for (QLabel* label : findChildren<QLabel*>())
+        FitText(label);
+
+    ui_->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    const QIcon calculate = style()->standardIcon(QStyle::SP_BrowserReload);
+    for (QPushButton* button : {ui_->BitBtnSt1, ui_->BitBtnSt2, ui_->BitBtnSt3, ui_->BitBtnSt4,
+                                ui_->BitBtnSt5, ui_->BitBtnSt6})
+        button->setIcon(calculate);
+}
+
+void TFormCuts::DrawFormulas() {
+    using cutting::FormulaFraction;
+    using cutting::FormulaRoot;
+    using cutting::FormulaText;
+    ui_->Image1->SetFormula({{FormulaText("n :="), FormulaFraction("v·1000", "D·π")}});
+    ui_->Image2->SetFormula({{FormulaText("v :="), FormulaFraction("D·π·n", "1000")}});
+    ui_->Image7->SetFormula({{FormulaText("F := f<sub>z</sub>·Z·n")}});
+    ui_->Image3->SetFormula({{FormulaText("f<sub>z</sub> :="), FormulaFraction("F", "Z·n")}});
+    ui_->Image6->SetFormula(
+        {{FormulaText("Q :="), FormulaFraction("a<sub>e</sub>·a<sub>p</sub>·F", "1000")}});
+    ui_->Imagehm->SetFormula(
+        {{FormulaText("h<sub>m</sub> := f<sub>z</sub>·"), FormulaRoot("a<sub>e</sub>", "D")}});
+    // The exponents are those the force is computed with.
+    ui_->Image12->SetFormula(
+        {{FormulaText("P1 :="),
+          FormulaFraction("246·t<sup>0.846</sup>·f<sub>z</sub><sup>0.546</sup>·D<sup>0.168</sup>",
+                          "n<sup>0.118</sup>")},
+         {FormulaText("P2 :="),
+          FormulaFraction("224·t<sup>0.506</sup>·f<sub>z</sub><sup>0.344</sup>·D<sup>0.123</sup>",
+                          "n<sup>0.112</sup>")}});
+    ui_->Image11->SetFormula(
+        {{FormulaText("N :="),
+          FormulaFraction("a<sub>e</sub>·a<sub>p</sub>·F·P", "6·10<sup>7</sup>·η")}});
+    ui_->Image4->SetFormula({{FormulaText("N :="), FormulaFraction("P·V", "1020·60")}});
+    ui_->Image8->SetFormula({{FormulaText("M :="), FormulaFraction("P·D", "2·100")}});
+    ui_->Image5->SetFormula({{FormulaText("N ="), FormulaFraction("M", "1000"), FormulaText("·"),
+                              FormulaFraction("2πn", "60")}});
+}
+
+QWidget* TFormCuts::Control(cutting::Field field) const {
+    auto* control = findChild<QWidget*>(QLatin1StringView(cutting::FieldName(field)));
+    Q_ASSERT(control);
+    return control;
+}
+
+QLineEdit* TFormCuts::EditOf(cutting::Field field) const {
+    QWidget* control = Control(field);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
+
+std::string TFormCuts::FieldText(cutting::Field field) const {
+    if (const auto* combo = qobject_cast<const QComboBox*>(Control(field)))
+        return combo->currentText().toStdString();
+    return EditOf(field)->text().toStdString();
+}
+
+void TFormCuts::SetFieldText(cutting::Field field, const std::string& text) {
+    QWidget* control = Control(field);
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable())
+        combo->setCurrentIndex(combo->findText(FromStd(text)));
+    else
+        EditOf(field)->setText(FromStd(text));
+}
+
+void TFormCuts::FocusAndSelectAll(cutting::Field field) {
+    Control(field)->setFocus();
+    if (QLineEdit* edit = EditOf(field))
+        edit->selectAll();
+}
+
+void TFormCuts::FocusAtStart(cutting::Field field) {
+    Control(field)->setFocus();
+    if (QLineEdit* edit = EditOf(field)) {
+        edit->deselect();
+        edit->setCursorPosition(0);
+    }
+}
+
+void TFormCuts::SelectItem(cutting::Field field, int index) {
+    if (auto* combo = qobject_cast<QComboBox*>(Control(field)))
+        combo->setCurrentIndex(index);
+}
+
+int TFormCuts::ForceSetIndex() const {
+    return forceSets_->checkedId();
+}
+
+void TFormCuts::ShowInfoBalloon(std::string text) {
+    ElTrayInfo1->SetMessage(FromStd(text));
+    ElTrayInfo1->Show();
+}
+
+void TFormCuts::ShowWarningBox(const std::string& caption, const std::string& text) {
+    ui::ShowMessageBox(this, FromStd(caption), FromStd(text), ui::BoxIcon::None);
 }

@@ -1,13 +1,59 @@
 #pragma once
 
-#include <QWidget>
+#include "cutting/CutsCalculations.h"
 
-// The cutting-conditions window; created hidden at start-up.
-class TFormCuts : public QWidget {
+#include <QDialog>
+
+#include <memory>
+#include <string>
+
+class QButtonGroup;
+class QLineEdit;
+class TElTrayInfo;
+
+namespace Ui {
+class TFormCuts;
+}
+
+// The cutting-conditions window "Режимы резания". It is created hidden at
+// start-up and shown modeless; closing it only hides it, so every text
+// survives until it is shown again. The calculations live in
+// CutsCalculations; the handlers only run them.
+class TFormCuts : public QDialog, public cutting::CutsCalculations {
     Q_OBJECT
 
 public:
     explicit TFormCuts(QWidget* owner = nullptr);
+    ~TFormCuts() override;
+
+    void BitBtn1Click();
+    void BitBtnSt1Click();
+    void BitBtnSt2Click();
+    void BitBtnSt3Click();
+    void BitBtnSt4Click();
+    void BitBtnSt5Click();
+    void BitBtnSt6Click();
+
+protected:
+    std::string FieldText(cutting::Field field) const override;
+    void SetFieldText(cutting::Field field, const std::string& text) override;
+    void FocusAndSelectAll(cutting::Field field) override;
+    void FocusAtStart(cutting::Field field) override;
+    void SelectItem(cutting::Field field, int index) override;
+    int ForceSetIndex() const override;
+    void ShowInfoBalloon(std::string text) override;
+    void ShowWarningBox(const std::string& caption, const std::string& text) override;
+
+private:
+    QWidget* Control(cutting::Field field) const;
+    // The line edit of a field: the edit itself, or a combo box's edit part.
+    QLineEdit* EditOf(cutting::Field field) const;
+    void DrawFormulas();
+    void StyleControls();
+
+    std::unique_ptr<Ui::TFormCuts> ui_; // the controls, built from the window description
+    QButtonGroup* forceSets_;
+    TElTrayInfo* ElTrayInfo1; // the window's notice balloon, for warnings only
 };
 
 extern TFormCuts* FormCuts;

@@ -1,14 +1,24 @@
 #include "platform/linux/LinuxPlatform.h"
 
+#include "platform/linux/DesktopRoles.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <dlfcn.h>
+#include <gio/gio.h>
+
+#include <optional>
 
 namespace platform {
+namespace {
 
-bool LinuxPlatform::CreateProcess(const std::string& commandLine) {
+bool StartCommandLine(const std::string& commandLine) {
     QStringList arguments = QProcess::splitCommand(QString::fromStdString(commandLine));
     if (arguments.isEmpty())
         return false;
@@ -16,8 +26,98 @@ bool LinuxPlatform::CreateProcess(const std::string& commandLine) {
     return QProcess::startDetached(program, arguments);
 }
 
+// GIO is loaded the first time a default application is asked for, not at
+// start-up: linking it costs every start several milliseconds and a megabyte.
+struct Gio {
+    decltype(&g_app_info_get_default_for_type) defaultForType;
+    decltype(&g_app_info_launch) launch;
+    decltype(&g_file_new_for_path) fileForPath;
+    decltype(&g_object_unref) unref;
+    decltype(&g_list_append) listAppend;
+    decltype(&g_list_free) listFree;
+    decltype(&g_error_free) errorFree;
+
+    static const Gio* Load() {
+        static const std::optional<Gio> gio = Open();
+        return gio ? &*gio : nullptr;
+    }
+
+private:
+    static std::optional<Gio> Open() {
+        void* library = dlopen("libgio-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (!library)
+            return std::nullopt;
+        Gio gio{};
+        const bool complete =
+            Bind(library, "g_app_info_get_default_for_type", gio.defaultForType) &&
+            Bind(library, "g_app_info_launch", gio.launch) &&
+            Bind(library, "g_file_new_for_path", gio.fileForPath) &&
+            Bind(library, "g_object_unref", gio.unref) &&
+            Bind(library, "g_list_append", gio.listAppend) &&
+            Bind(library, "g_list_free", gio.listFree) &&
+            Bind(library, "g_error_free", gio.errorFree);
+        if (!complete)
+            return std::nullopt;
+        return gio;
+    }
+
+    template <typename Function>
+    static bool Bind(void* library, const char* name, Function& function) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        return function != nullptr;
+    }
+};
+
+// The desktop's default application for a content type, through its own
+// registry of defaults (mimeapps.list and the desktop entries).
+bool LaunchDefaultFor(const std::string& contentType, bool openHomeFolder) {
+    const Gio* gio = Gio::Load();
+    if (!gio)
+        return false;
+    GAppInfo* application = gio->defaultForType(contentType.c_str(), FALSE);
+    if (!application)
+        return false;
+    GFile* home = nullptr;
+    GList* files = nullptr;
+    if (openHomeFolder) {
+        home = gio->fileForPath(QDir::homePath().toLocal8Bit().constData());
+        files = gio->listAppend(files, home);
+    }
+    GError* error = nullptr;
+    const bool started = gio->launch(application, files, nullptr, &error);
+    if (error)
+        gio->errorFree(error);
+    gio->listFree(files);
+    if (home)
+        gio->unref(home);
+    gio->unref(application);
+    return started;
+}
+
+bool Launch(DesktopRole role) {
+    const RoleTarget target = TargetOf(role);
+    for (const std::string& program : target.programs) {
+        const QString path = QStandardPaths::findExecutable(QString::fromStdString(program));
+        if (!path.isEmpty())
+            return QProcess::startDetached(path, {});
+    }
+    return !target.contentType.empty() &&
+           LaunchDefaultFor(target.contentType, target.openHomeFolder);
+}
+
+} // namespace
+
+bool LinuxPlatform::CreateProcess(const std::string& commandLine) {
+    if (const auto role = RoleOfCommandLine(commandLine))
+        return Launch(*role);
+    return StartCommandLine(commandLine);
+}
+
 void LinuxPlatform::ShellOpen(const std::string& name) {
-    CreateProcess(name);
+    if (const auto role = RoleOfShellName(name))
+        Launch(*role);
+    else
+        StartCommandLine(name);
 }
 
 void LinuxPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {

@@ -1,0 +1,171 @@
+#include "cutting/CutsPictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <memory>
+
+namespace cutting {
+namespace {
+
+constexpr qreal kTermGap = 2;
+constexpr qreal kLineGap = 4;
+constexpr qreal kRadicalWidth = 9;
+
+struct Piece {
+    std::unique_ptr<QTextDocument> document;
+    QSizeF size;
+};
+
+Piece MakePiece(const QString& html, const QFont& font) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(font);
+    document->setDocumentMargin(0);
+    document->setHtml(html);
+    const QSizeF size(document->idealWidth(), document->size().height());
+    return {std::move(document), size};
+}
+
+// A term measured around the line's axis, where fraction bars lie.
+struct LaidTerm {
+    FormulaTerm::Kind kind;
+    Piece upper;
+    Piece lower;
+    qreal width = 0;
+    qreal above = 0;
+    qreal below = 0;
+};
+
+LaidTerm Lay(const FormulaTerm& term, const QFont& font) {
+    LaidTerm laid{term.kind, MakePiece(term.upper, font), {}, 0, 0, 0};
+    if (term.kind == FormulaTerm::Kind::Text) {
+        laid.width = laid.upper.size.width();
+        laid.above = laid.below = laid.upper.size.height() / 2;
+        return laid;
+    }
+    laid.lower = MakePiece(term.lower, font);
+    laid.width = std::max(laid.upper.size.width(), laid.lower.size.width()) + 4;
+    laid.above = laid.upper.size.height() + 1;
+    laid.below = laid.lower.size.height() + 1;
+    if (term.kind == FormulaTerm::Kind::RootOfFraction) {
+        laid.width += kRadicalWidth;
+        laid.above += 2;
+    }
+    return laid;
+}
+
+void DrawPiece(QPainter& painter, const Piece& piece, QPointF topLeft) {
+    painter.save();
+    painter.translate(topLeft);
+    piece.document->drawContents(&painter);
+    painter.restore();
+}
+
+void DrawTerm(QPainter& painter, const LaidTerm& term, qreal x, qreal axis) {
+    if (term.kind == FormulaTerm::Kind::Text) {
+        DrawPiece(painter, term.upper, {x, axis - term.upper.size.height() / 2});
+        return;
+    }
+    qreal left = x;
+    qreal width = term.width;
+    if (term.kind == FormulaTerm::Kind::RootOfFraction) {
+        const qreal top = axis - term.above + 1;
+        painter.drawPolyline(QPolygonF{{x, axis + 1},
+                                       {x + 2, axis},
+                                       {x + 5, axis + term.below},
+                                       {x + kRadicalWidth - 1, top},
+                                       {x + term.width, top}});
+        left += kRadicalWidth;
+        width -= kRadicalWidth;
+    }
+    painter.drawLine(QPointF(left + 1, axis), QPointF(left + width - 1, axis));
+    DrawPiece(painter, term.upper,
+              {left + (width - term.upper.size.width()) / 2, axis - 1 - term.upper.size.height()});
+    DrawPiece(painter, term.lower, {left + (width - term.lower.size.width()) / 2, axis + 1});
+}
+
+} // namespace
+
+FormulaTerm FormulaText(const QString& text) {
+    return {FormulaTerm::Kind::Text, text, {}};
+}
+
+FormulaTerm FormulaFraction(const QString& numerator, const QString& denominator) {
+    return {FormulaTerm::Kind::Fraction, numerator, denominator};
+}
+
+FormulaTerm FormulaRoot(const QString& numerator, const QString& denominator) {
+    return {FormulaTerm::Kind::RootOfFraction, numerator, denominator};
+}
+
+FormulaPicture::FormulaPicture(QWidget* parent) : QWidget(parent) {}
+
+void FormulaPicture::SetFormula(const QList<FormulaLine>& lines) {
+    lines_ = lines;
+    update();
+}
+
+void FormulaPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+
+    std::vector<std::vector<LaidTerm>> laidLines;
+    std::vector<std::pair<qreal, qreal>> extents; // above and below the axis, per line
+    qreal total = 0;
+    for (const FormulaLine& line : lines_) {
+        std::vector<LaidTerm> laid;
+        qreal above = 0;
+        qreal below = 0;
+        for (const FormulaTerm& term : line) {
+            laid.push_back(Lay(term, font()));
+            above = std::max(above, laid.back().above);
+            below = std::max(below, laid.back().below);
+        }
+        total += above + below + (laidLines.empty() ? 0 : kLineGap);
+        laidLines.push_back(std::move(laid));
+        extents.emplace_back(above, below);
+    }
+
+    qreal top = (height() - total) / 2;
+    for (std::size_t i = 0; i < laidLines.size(); ++i) {
+        const qreal axis = top + extents[i].first;
+        qreal x = 1;
+        for (const LaidTerm& term : laidLines[i]) {
+            DrawTerm(painter, term, x, axis);
+            x += term.width + kTermGap;
+        }
+        top = axis + extents[i].second + kLineGap;
+    }
+}
+
+LinkIcon::LinkIcon(QWidget* parent) : QWidget(parent) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LinkIcon::paintEvent(QPaintEvent*) {
+    // An arrow pointing right, towards the parameter panel.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 255));
+    const qreal w = width();
+    const qreal mid = height() / 2.0;
+    painter.drawPolygon(QPolygonF{{1, mid - 2},
+                                  {w / 2, mid - 2},
+                                  {w / 2, mid - 6},
+                                  {w - 1, mid},
+                                  {w / 2, mid + 6},
+                                  {w / 2, mid + 2},
+                                  {1, mid + 2}});
+}
+
+void LinkIcon::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+} // namespace cutting

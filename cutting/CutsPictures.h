@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+namespace cutting {
+
+// One piece of a formula line. Texts are rich text, so <sub> and <sup> work.
+struct FormulaTerm {
+    enum class Kind { Text, Fraction, RootOfFraction };
+    Kind kind;
+    QString upper; // the text, or the numerator
+    QString lower; // the denominator
+};
+
+FormulaTerm FormulaText(const QString& text);
+FormulaTerm FormulaFraction(const QString& numerator, const QString& denominator);
+FormulaTerm FormulaRoot(const QString& numerator, const QString& denominator);
+
+using FormulaLine = QList<FormulaTerm>;
+
+// A formula picture: lines of text, fractions and square roots, drawn left to
+// right and centred on each line's fraction bar.
+class FormulaPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormulaPicture(QWidget* parent = nullptr);
+
+    void SetFormula(const QList<FormulaLine>& lines);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<FormulaLine> lines_;
+};
+
+// A small arrow that carries a value back into the parameter panel when clicked.
+class LinkIcon : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LinkIcon(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace cutting

@@ -1,0 +1,125 @@
+// windows.h names its calls by macros (CreateProcess, ShellAbout) that would
+// rename this class's members: include it first and drop those two.
+#include <windows.h>
+
+#include <shellapi.h>
+#undef CreateProcess
+#undef ShellAbout
+
+#include "platform/windows/WindowsPlatform.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+std::wstring Wide(const std::string& text, UINT codePage) {
+    const int length =
+        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
+    return wide;
+}
+
+std::string Narrow(const std::wstring& wide, UINT codePage) {
+    const int length = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
+                        length, nullptr, nullptr);
+    return text;
+}
+
+// The program's texts are UTF-8; the ...A calls take the ANSI code page.
+std::string Ansi(const std::string& utf8) {
+    return Narrow(Wide(utf8, CP_UTF8), CP_ACP);
+}
+
+std::wstring LocaleText(LCTYPE what) {
+    wchar_t buffer[16] = {};
+    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, what, buffer, 16);
+    return length > 1 ? std::wstring(buffer, static_cast<size_t>(length - 1)) : std::wstring();
+}
+
+} // namespace
+
+bool WindowsPlatform::CreateProcess(const std::string& commandLine) {
+    STARTUPINFOA startup;
+    std::memset(&startup, 0, sizeof startup);
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process;
+    std::memset(&process, 0, sizeof process);
+    // CreateProcessA may write into the command line: give it a copy.
+    const std::string ansi = Ansi(commandLine);
+    std::vector<char> line(ansi.begin(), ansi.end());
+    line.push_back('\0');
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return false;
+    // The started program is not watched: its handles are of no use here.
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
+void WindowsPlatform::ShellOpen(const std::string& name) {
+    ShellExecuteA(nullptr, "open", Ansi(name).c_str(), nullptr, nullptr, SW_SHOW);
+}
+
+void WindowsPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {
+    ShellAboutA(nullptr, Ansi(appName).c_str(), Ansi(otherText).c_str(), nullptr);
+}
+
+void WindowsPlatform::Beep() {
+    MessageBeep(0);
+}
+
+std::string WindowsPlatform::ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = Narrow(wide, CP_UTF8);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void WindowsPlatform::SetClipboardText(const std::string& text) {
+    const std::wstring wide = Wide(text, CP_UTF8);
+    const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory)
+        return;
+    void* locked = GlobalLock(memory);
+    if (locked) {
+        std::memcpy(locked, wide.c_str(), bytes);
+        GlobalUnlock(memory);
+    }
+    if (locked && OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        // On success the clipboard owns the memory.
+        if (SetClipboardData(CF_UNICODETEXT, memory))
+            memory = nullptr;
+        CloseClipboard();
+    }
+    if (memory)
+        GlobalFree(memory);
+}
+
+char WindowsPlatform::DecimalSeparator() {
+    const std::wstring separator = LocaleText(LOCALE_SDECIMAL);
+    return separator.size() == 1 && separator[0] < 128 ? static_cast<char>(separator[0]) : '.';
+}
+
+std::string WindowsPlatform::CurrencySymbol() {
+    return Narrow(LocaleText(LOCALE_SCURRENCY), CP_UTF8);
+}
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+// The program's door out on Windows: the system's own calls, no toolkit.
+class WindowsPlatform : public Platform {
+public:
+    bool CreateProcess(const std::string& commandLine) override;
+    void ShellOpen(const std::string& name) override;
+    void ShellAbout(const std::string& appName, const std::string& otherText) override;
+    void Beep() override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+    char DecimalSeparator() override;
+    std::string CurrencySymbol() override;
+};
+
+} // namespace platform

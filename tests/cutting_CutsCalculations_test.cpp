@@ -1,0 +1,494 @@
+#include "cutting/CutsCalculations.h"
+
+#include "common/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using cutting::Field;
+using Texts = std::map<std::string, std::string>; // control name -> text
+using Calls = std::vector<std::string>;
+
+// The window's field access as a map of texts and a log of what the user
+// would see happen: focus moves, balloons and boxes, in order.
+class FakeCuts : public cutting::CutsCalculations {
+public:
+    FakeCuts() {
+        for (const char* result :
+             {"EditStn", "EditStVc", "EditStVf", "EditStfz", "EditStQ", "EditSthm2", "EditStP",
+              "EditStPn1", "EditStM", "EditStPn2", "EditStPn3"})
+            texts[result] = "0";
+        InitialiseFields();
+    }
+
+    Texts texts;
+    Calls calls;
+    int forceSet = 0;
+
+protected:
+    std::string FieldText(Field field) const override {
+        return texts.at(cutting::FieldName(field));
+    }
+    void SetFieldText(Field field, const std::string& text) override {
+        texts[cutting::FieldName(field)] = text;
+    }
+    void FocusAndSelectAll(Field field) override {
+        calls.push_back(std::string("select ") + cutting::FieldName(field));
+    }
+    void FocusAtStart(Field field) override {
+        calls.push_back(std::string("caret ") + cutting::FieldName(field));
+    }
+    void SelectItem(Field field, int index) override {
+        static const std::map<Field, std::vector<std::string>> items = {
+            {Field::BaseD, {"2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "12", "14",
+                            "16", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100"}},
+            {Field::BaseZ, {"2", "3", "4", "6", "8", "10", "12", "14", "16"}},
+            {Field::ComboBoxStkpd, {"0.70", "0.80", "0.85", "0.90", "0.95", "0.99"}},
+        };
+        SetFieldText(field, items.at(field).at(static_cast<std::size_t>(index)));
+    }
+    int ForceSetIndex() const override { return forceSet; }
+    void ShowInfoBalloon(std::string text) override { calls.push_back("balloon: " + text); }
+    void ShowWarningBox(const std::string& caption, const std::string& text) override {
+        calls.push_back("box: " + caption + " / " + text);
+    }
+};
+
+std::string Select(const char* field) {
+    return std::string("select ") + field;
+}
+std::string Balloon(const std::string& text) {
+    return "balloon: " + text;
+}
+std::string Box(const std::string& text) {
+    return "box: Предупреждение... / " + text;
+}
+
+const Texts kStart = {
+    {"BaseD", "30"},    {"BaseZ", "3"},     {"BaseB", "15"},           {"BaseT", "15"},
+    {"BaseVc", "560."}, {"Basefz", "0.3"},  {"ComboBoxStkpd", "0.70"}, {"EditStn", "0"},
+    {"EditStVc", "0"},  {"EditStVf", "0"},  {"EditStfz", "0"},         {"EditStQ", "0"},
+    {"EditSthm2", "0"}, {"EditStP", "0"},   {"EditStPn1", "0"},        {"EditStM", "0"},
+    {"EditStPn2", "0"}, {"EditStPn3", "0"},
+};
+
+Texts With(Texts texts, const Texts& changes) {
+    for (const auto& [name, text] : changes)
+        texts[name] = text;
+    return texts;
+}
+
+// The fields "Расчет" fills from the start texts, in the order it writes them.
+const Texts kChainSpeedAndFeed = {{"EditStn", "5941.785"},
+                                  {"EditStVc", "560.000"},
+                                  {"EditStVf", "5347.61"},
+                                  {"EditStfz", "0.30000"}};
+const Texts kChainResults = With(kChainSpeedAndFeed, {{"EditStQ", "1203.21225"},
+                                                      {"EditSthm2", "0.21213203"},
+                                                      {"EditStP", "800.30"},
+                                                      {"EditStPn1", "22.92692"},
+                                                      {"EditStPn2", "7.32301"},
+                                                      {"EditStM", "120.04500"},
+                                                      {"EditStPn3", "74.69467"}});
+
+// A routine run on the start texts with some fields typed over: the whole
+// resulting set of texts and every call are checked, so untouched fields are too.
+struct Case {
+    const char* name;
+    Texts typed;
+    Texts changed; // what the routine wrote, on top of the typed texts
+    Calls calls;
+    int status = cutting::kDone;
+    int forceSet = 0;
+};
+
+template <typename Routine> void RunCases(const std::vector<Case>& cases, Routine routine) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeCuts form;
+        form.texts = With(kStart, c.typed);
+        form.forceSet = c.forceSet;
+        EXPECT_EQ(routine(form), c.status);
+        EXPECT_EQ(form.texts, With(With(kStart, c.typed), c.changed));
+        EXPECT_EQ(form.calls, c.calls);
+    }
+}
+
+TEST(CutsCalculations, StartTextsOfTheParameterPanel) {
+    FakeCuts form;
+    EXPECT_EQ(form.texts, kStart);
+    EXPECT_TRUE(form.calls.empty());
+}
+
+TEST(CutsCalculations, CalcAll) {
+    const std::string badDepth = "Ошибка задания 'Глубина реза' - ae";
+    RunCases(
+        {
+            {"initial values: every group filled, only the chip thickness moves the caret",
+             {},
+             kChainResults,
+             {"caret EditSthm2"}},
+            {"second coefficient set",
+             {},
+             With(kChainResults, {{"EditStP", "334.57"},
+                                  {"EditStPn1", "9.58473"},
+                                  {"EditStPn2", "3.06142"},
+                                  {"EditStM", "50.18550"},
+                                  {"EditStPn3", "31.22654"}}),
+             {"caret EditSthm2"},
+             cutting::kDone,
+             1},
+            {"empty diameter stops before writing anything else",
+             {{"BaseD", ""}},
+             {{"BaseD", "0.000"}},
+             {Select("BaseD"), Box("Ошибка задания 'диаметра инструмента' - D")}},
+            {"zero teeth",
+             {{"BaseZ", "0"}},
+             {},
+             {Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")}},
+            {"negative teeth",
+             {{"BaseZ", "-3"}},
+             {{"BaseZ", "0"}},
+             {Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")}},
+            {"letters for teeth",
+             {{"BaseZ", "abc"}},
+             {{"BaseZ", "0"}},
+             {Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")}},
+            {"4.5 teeth count as 4 and stay as typed",
+             {{"BaseZ", "4.5"}},
+             With(kChainResults,
+                  {{"EditStVf", "7130.14"}, {"EditStQ", "1604.28150"}, {"EditStPn1", "30.56920"}}),
+             {"caret EditSthm2"}},
+            {"negative cutting speed",
+             {{"BaseVc", "-560"}},
+             {{"BaseVc", "0.000"}},
+             {Select("BaseVc"), Box("Ошибка задания 'Скорости резания' - vc")}},
+            {"a decimal comma reads the feed per tooth as 0",
+             {{"Basefz", "0,3"}},
+             {{"Basefz", "0.00000"}},
+             {Select("Basefz"), Box("Ошибка задания 'Подача на зуб' - fz")}},
+            {"trailing letters after the feed per tooth are ignored and kept",
+             {{"Basefz", "0.3abc"}},
+             kChainResults,
+             {"caret EditSthm2"}},
+            {"empty depth of cut stops at the chip thickness; force and power untouched",
+             {{"BaseT", ""}},
+             With(kChainSpeedAndFeed, {{"BaseT", "0.000"}, {"EditStQ", "0.00000"}}),
+             {Select("BaseT"), Balloon("Ошибка задания глубины реза...<=0"), Select("BaseT"),
+              Box(badDepth)}},
+            {"the force step rejects a feed per tooth of 0.0001 and ends the chain",
+             {{"Basefz", "0.0001"}},
+             With(kChainSpeedAndFeed, {{"EditStVf", "1.78"},
+                                       {"EditStfz", "0.00010"},
+                                       {"EditStQ", "0.40050"},
+                                       {"EditSthm2", "0.00007071"}}),
+             {"caret EditSthm2", Balloon("Ошибка вычисления-> Sz=fz=0."),
+              "box: Предупреждение..(Расчет Pz). / Ошибка вычисления-> Sz=fz=0."}},
+            {"a spindle speed too small for a double stops after the feed rate",
+             {{"BaseD", "1e300"}, {"BaseVc", "1e-300"}},
+             {{"EditStn", "0.000"}, {"EditStVc", "0.000"}, {"EditStVf", "0.00"}},
+             {Box("Расчет подачи на зуб \n n=0. \n Расчет прерван.")}},
+        },
+        [](FakeCuts& form) {
+            form.CalcAll();
+            return cutting::kDone;
+        });
+}
+
+TEST(CutsCalculations, CalcSpeed) {
+    const std::string badSpeed = "Ошибка задания оборотов шпинделя...<=0";
+    const std::string badDiameter = "Ошибка задания 'диаметра инструмента' - D";
+    RunCases(
+        {
+            {"D 30, n 1000", {{"EditStn", "1000"}}, {{"EditStVc", "94.248"}}, {Select("EditStVc")}},
+            {"D 100, n 10000",
+             {{"BaseD", "100"}, {"EditStn", "10000"}},
+             {{"EditStVc", "3141.593"}},
+             {Select("EditStVc")}},
+            {"a decimal comma ends the spindle speed",
+             {{"EditStn", "1500,5"}},
+             {{"EditStVc", "141.372"}},
+             {Select("EditStVc")}},
+            {"empty spindle speed goes on with 0",
+             {{"EditStn", ""}},
+             {{"EditStn", "0.000"}, {"EditStVc", "0.000"}},
+             {Select("EditStn"), Balloon(badSpeed), Select("EditStVc")}},
+            {"negative spindle speed",
+             {{"EditStn", "-5"}},
+             {{"EditStn", "0.000"}, {"EditStVc", "0.000"}},
+             {Select("EditStn"), Balloon(badSpeed), Select("EditStVc")}},
+            {"zero diameter: two decimals, balloon and box, result kept",
+             {{"BaseD", "0"}, {"EditStVc", "12.345"}},
+             {{"BaseD", "0.00"}},
+             {Select("BaseD"), Balloon(badDiameter), Box(badDiameter)},
+             cutting::kStopped},
+        },
+        [](FakeCuts& form) { return form.CalcSpeed(); });
+}
+
+TEST(CutsCalculations, CalcFeedPerTooth) {
+    const Texts typical = {{"EditStVf", "1000"}, {"EditStn", "1000"}};
+    RunCases(
+        {
+            {"vf 1000, z 3, n 1000", typical, {{"EditStfz", "0.33333"}}, {Select("EditStfz")}},
+            {"vf 500, z 4, n 2500",
+             {{"EditStVf", "500"}, {"BaseZ", "4"}, {"EditStn", "2500"}},
+             {{"EditStfz", "0.05000"}},
+             {Select("EditStfz")}},
+            {"empty feed rate counts as 0 without a message",
+             {{"EditStVf", ""}, {"EditStn", "1000"}},
+             {{"EditStVf", "0.000"}, {"EditStfz", "0.00000"}},
+             {Select("EditStVf"), Select("EditStfz")}},
+            {"the panel's feed per tooth is checked but not used",
+             With(typical, {{"Basefz", ""}}),
+             {{"Basefz", "0.00000"}, {"EditStfz", "0.33333"}},
+             {Select("Basefz"), Select("EditStfz")}},
+            {"empty tooth count stops with a box",
+             With(typical, {{"BaseZ", ""}}),
+             {{"BaseZ", "0"}},
+             {Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")},
+             cutting::kStopped},
+            {"empty spindle speed stops with a box and leaves the focus there",
+             {{"EditStVf", "1000"}, {"EditStn", ""}},
+             {{"EditStn", "0.000"}},
+             {Select("EditStn"), Box("Расчет подачи на зуб \n n=0. \n Расчет прерван.")},
+             cutting::kStopped},
+        },
+        [](FakeCuts& form) { return form.CalcFeedPerTooth(); });
+}
+
+TEST(CutsCalculations, CalcRemovalRate) {
+    const Texts typical = {{"BaseB", "10"}, {"BaseT", "5"}, {"EditStVf", "1000"}};
+    RunCases(
+        {
+            {"ap 10, ae 5, vf 1000", typical, {{"EditStQ", "50.00000"}}, {}},
+            {"a decimal comma ends the width",
+             With(typical, {{"BaseB", "12,5"}}),
+             {{"EditStQ", "60.00000"}},
+             {}},
+            {"empty width counts as 0",
+             With(typical, {{"BaseB", ""}}),
+             {{"BaseB", "0.000"}, {"EditStQ", "0.00000"}},
+             {Select("BaseB"), Balloon("Ошибка задания ширины реза...<=0")}},
+            {"all three empty: the last message and focus win",
+             {{"BaseB", ""}, {"BaseT", ""}, {"EditStVf", ""}},
+             {{"BaseB", "0.000"},
+              {"BaseT", "0.000"},
+              {"EditStVf", "0.000"},
+              {"EditStQ", "0.00000"}},
+             {Select("BaseB"), Balloon("Ошибка задания ширины реза...<=0"), Select("BaseT"),
+              Balloon("Ошибка задания глубины реза...<=0"), Select("EditStVf"),
+              Balloon("Ошибка задания подачи реза...<=0")}},
+            {"a result too long for fixed notation is written in scientific notation",
+             With(typical, {{"BaseB", "1e100"}}),
+             {{"EditStQ", "5.00000e+100"}},
+             {}},
+        },
+        [](FakeCuts& form) { return form.CalcRemovalRate(); });
+}
+
+TEST(CutsCalculations, CalcChipThickness) {
+    RunCases(
+        {
+            {"D 30, ae 15, fz 0.3",
+             {{"EditStfz", "0.3"}},
+             {{"EditSthm2", "0.21213203"}},
+             {"caret EditSthm2"}},
+            {"D 10, ae 1, fz 0.1",
+             {{"BaseD", "10"}, {"BaseT", "1"}, {"EditStfz", "0.1"}},
+             {{"EditSthm2", "0.03162278"}},
+             {"caret EditSthm2"}},
+            {"no upper limit on the depth of cut",
+             {{"BaseD", "10"}, {"BaseT", "40"}, {"EditStfz", "0.1"}},
+             {{"EditSthm2", "0.20000000"}},
+             {"caret EditSthm2"}},
+            {"empty feed per tooth goes on with 0 after the box",
+             {{"EditStfz", ""}},
+             {{"EditStfz", "0.00000"}, {"EditSthm2", "0.00000000"}},
+             {Select("EditStfz"), Box("Ошибка задания 'Подача на зуб' - fz"), "caret EditSthm2"}},
+            {"zero depth stops, result kept",
+             {{"BaseT", "0"}, {"EditStfz", "0.3"}, {"EditSthm2", "1.5"}},
+             {{"BaseT", "0.000"}},
+             {Select("BaseT"), Box("Ошибка задания 'Глубина реза' - ae")},
+             cutting::kStopped},
+            {"zero diameter stops",
+             {{"BaseD", "0"}},
+             {{"BaseD", "0.000"}},
+             {Select("BaseD"), Box("Ошибка задания 'диаметра инструмента' - D")},
+             cutting::kStopped},
+        },
+        [](FakeCuts& form) { return form.CalcChipThickness(); });
+}
+
+TEST(CutsCalculations, CalcForce) {
+    const Texts example = {{"BaseD", "20"}, {"BaseT", "2"}, {"Basefz", "0.1"}, {"EditStn", "1000"}};
+    const std::string badFeed = "Ошибка задания 'Подача на зуб' - fz....";
+    const std::string tooSmall = "Ошибка вычисления-> Sz=fz=0.";
+    const Calls rejectFeed = {Select("Basefz"), Balloon(badFeed), Box(badFeed)};
+    RunCases(
+        {
+            {"item 1", example, {{"EditStP", "92.08"}}, {}},
+            {"item 2", example, {{"EditStP", "96.07"}}, {}, cutting::kDone, 1},
+            {"no item selected takes the second set",
+             example,
+             {{"EditStP", "96.07"}},
+             {},
+             cutting::kDone,
+             -1},
+            {"empty diameter and zero depth are corrected and the force computed",
+             With(example, {{"BaseD", ""}, {"BaseT", "0"}}),
+             {{"BaseD", "30.000"}, {"BaseT", "7.500"}, {"EditStP", "301.57"}},
+             {Select("BaseD"),
+              Balloon("Ошибка задания 'диаметра инструмента' - D -> исправлено...."),
+              Box("Ошибка задания 'диаметра инструмента' - D -> исправлено...."), Select("BaseT"),
+              Balloon("Ошибка задания 'Глубина реза' - ae -> исправлено...."),
+              Box("Ошибка задания 'Глубина реза' - ae -> исправлено....")}},
+            {"fz 0.0001 is too small; the force is kept",
+             With(example, {{"Basefz", "0.0001"}, {"EditStP", "55.5"}}),
+             {},
+             {Balloon(tooSmall), "box: Предупреждение..(Расчет Pz). / " + tooSmall},
+             cutting::kStopped},
+            {"fz 0.00011 is accepted",
+             With(example, {{"Basefz", "0.00011"}}),
+             {{"EditStP", "2.23"}},
+             {}},
+            {"zero fz: field kept as typed",
+             With(example, {{"Basefz", "0"}}),
+             {},
+             rejectFeed,
+             cutting::kStopped},
+            {"negative fz", With(example, {{"Basefz", "-1"}}), {}, rejectFeed, cutting::kStopped},
+            {"fz with a decimal comma",
+             With(example, {{"Basefz", "0,1"}}),
+             {},
+             rejectFeed,
+             cutting::kStopped},
+            {"empty spindle speed",
+             With(example, {{"EditStn", ""}}),
+             {{"EditStn", "0.000"}},
+             {Select("EditStn"), Balloon("Ошибка задания n<=0 (Расчет Pz)...."),
+              Box("Ошибка задания n<=0 (Расчет Pz)....")},
+             cutting::kStopped},
+        },
+        [](FakeCuts& form) { return form.CalcForce(); });
+}
+
+TEST(CutsCalculations, CalcPower) {
+    const Texts example = {{"BaseD", "20"},    {"BaseB", "10"},          {"BaseT", "2"},
+                           {"BaseVc", "100"},  {"EditStn", "1000"},      {"EditStVf", "300"},
+                           {"EditStP", "500"}, {"ComboBoxStkpd", "0.80"}};
+    const Texts results = {{"EditStPn1", "0.06250"},
+                           {"EditStPn2", "0.81699"},
+                           {"EditStM", "50.00000"},
+                           {"EditStPn3", "5.23599"}};
+    RunCases(
+        {
+            {"the example", example, results, {}},
+            {"another efficiency changes way 1 only",
+             With(example, {{"ComboBoxStkpd", "0.99"}}),
+             With(results, {{"EditStPn1", "0.05051"}}),
+             {}},
+            {"right after start",
+             {},
+             {{"EditStn", "0.000"},
+              {"EditStVf", "0.00000"},
+              {"EditStP", "0.00000"},
+              {"EditStPn1", "0.00000"},
+              {"EditStPn2", "0.00000"},
+              {"EditStM", "0.00000"},
+              {"EditStPn3", "0.00000"}},
+             {Select("EditStn"), Balloon("Число оборотов шпинделя - n<=0.    "), Select("EditStVf"),
+              Balloon("Подача резания - vf<=0.    "), Select("EditStP"),
+              Balloon("Сила резания - P <=0.    ")}},
+            {"zero diameter: torque and way 3 only",
+             With(example, {{"BaseD", "0"}}),
+             With(results, {{"BaseD", "0.000"}, {"EditStM", "0.00000"}, {"EditStPn3", "0.00000"}}),
+             {Select("BaseD"), Balloon("Ошибка задания 'диаметра инструмента' - D")}},
+            {"zero cutting speed: way 2 only",
+             With(example, {{"BaseVc", "0"}}),
+             With(results, {{"BaseVc", "0.00000"}, {"EditStPn2", "0.00000"}}),
+             {Select("BaseVc"), Balloon("Ошибка задания 'Скорость реза' - Vc<=0.    ")}},
+            {"zero spindle speed: way 3 only",
+             With(example, {{"EditStn", "0"}}),
+             With(results, {{"EditStn", "0.000"}, {"EditStPn3", "0.00000"}}),
+             {Select("EditStn"), Balloon("Число оборотов шпинделя - n<=0.    ")}},
+            {"empty width and depth",
+             With(example, {{"BaseB", ""}, {"BaseT", "-2"}}),
+             With(results, {{"BaseB", "0.00000"}, {"BaseT", "0.00000"}, {"EditStPn1", "0.00000"}}),
+             {Select("BaseB"), Balloon("Ошибка задания 'Ширины реза' - ap     "), Select("BaseT"),
+              Balloon("Ошибка задания 'Глубина реза' - ae<=0.   ")}},
+        },
+        [](FakeCuts& form) { return form.CalcPower(); });
+}
+
+TEST(CutsCalculations, LinkIconsCopyTheTextAsItStands) {
+    FakeCuts form;
+    form.texts["EditStVc"] = "abc";
+    form.texts["EditStfz"] = "0.30000";
+    form.Image9Click();
+    form.Image10Click();
+    EXPECT_EQ(form.texts, With(kStart, {{"EditStVc", "abc"},
+                                        {"BaseVc", "abc"},
+                                        {"EditStfz", "0.30000"},
+                                        {"Basefz", "0.30000"}}));
+    EXPECT_TRUE(form.calls.empty());
+}
+
+// Beyond the double range a routine ends at the failing operation with the
+// framework's text; what it wrote before stays.
+TEST(CutsCalculations, ArithmeticBeyondTheDoubleRangeEndsTheRoutine) {
+    struct FaultCase {
+        const char* name;
+        Texts typed;
+        void (*run)(FakeCuts&);
+        const char* error;
+        Texts written;
+    };
+    const FaultCase cases[] = {
+        {"cutting speed typed as 1e400 reads as infinity",
+         {{"BaseVc", "1e400"}},
+         [](FakeCuts& f) { f.CalcAll(); },
+         common::kInvalidOpText,
+         {}},
+        {"a diameter too small to divide by",
+         {{"BaseD", "1e-320"}},
+         [](FakeCuts& f) { f.CalcAll(); },
+         common::kOverflowText,
+         {}},
+        {"the chain keeps its speeds when the removal rate overflows",
+         {{"BaseB", "1e300"}, {"BaseT", "1e300"}},
+         [](FakeCuts& f) { f.CalcAll(); },
+         common::kOverflowText,
+         kChainSpeedAndFeed},
+        {"power: ways 1 and 2 written before the torque overflows",
+         {{"BaseD", "1e200"}, {"EditStn", "1000"}, {"EditStVf", "1"}, {"EditStP", "1e200"}},
+         [](FakeCuts& f) { f.CalcPower(); },
+         common::kOverflowText,
+         {{"EditStPn1", "5.35714e+194"}, {"EditStPn2", "9.15033e+197"}}},
+        {"spindle speed and diameter of 1e200",
+         {{"BaseD", "1e200"}, {"EditStn", "1e200"}},
+         [](FakeCuts& f) { f.CalcSpeed(); },
+         common::kOverflowText,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeCuts form;
+        form.texts = With(kStart, c.typed);
+        try {
+            c.run(form);
+            ADD_FAILURE() << "no error";
+        } catch (const common::FloatError& error) {
+            EXPECT_STREQ(error.what(), c.error);
+        }
+        EXPECT_EQ(form.texts, With(With(kStart, c.typed), c.written));
+    }
+}
+
+} // namespace

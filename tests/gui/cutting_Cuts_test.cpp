@@ -1,0 +1,253 @@
+#include "cutting/Cuts.h"
+
+#include "tests/gui/GuiWait.h"
+#include "ui/ElTrayInfo.h"
+#include "ui/MessageBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Records the boxes instead of showing them, for the length of a test.
+class RecordedBoxes {
+public:
+    RecordedBoxes() {
+        previous_ = ui::SetMessageBoxHandler(
+            [this](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
+    }
+    ~RecordedBoxes() { ui::SetMessageBoxHandler(previous_); }
+
+    std::vector<ui::MessageBoxRequest> boxes;
+
+private:
+    ui::MessageBoxHandler previous_;
+};
+
+class CutsWindow : public testing::Test {
+protected:
+    QLineEdit* Edit(const char* name) {
+        auto* edit = form.findChild<QLineEdit*>(QLatin1StringView(name));
+        if (!edit) // a combo box's edit part
+            edit = Combo(name)->lineEdit();
+        return edit;
+    }
+    QComboBox* Combo(const char* name) {
+        return form.findChild<QComboBox*>(QLatin1StringView(name));
+    }
+    QString Text(const char* name) { return Edit(name)->text(); }
+    void PressEnterIn(const char* name) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(Edit(name), &press);
+    }
+    void ClickCalculate() { form.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
+
+    TFormCuts form;
+};
+
+TEST_F(CutsWindow, StartsWithTheParameterPanelFilledAndResultsAtZero) {
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Режимы резания"));
+    EXPECT_EQ(form.size(), QSize(668, 382));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    const std::pair<const char*, const char*> start[] = {
+        {"BaseD", "30"},    {"BaseZ", "3"},     {"BaseB", "15"},  {"BaseT", "15"},
+        {"BaseVc", "560."}, {"Basefz", "0.3"},  {"EditStn", "0"}, {"EditStP", "0"},
+        {"EditSthm2", "0"}, {"EditStPn3", "0"},
+    };
+    for (const auto& [name, text] : start)
+        EXPECT_EQ(Text(name), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(Combo("BaseD")->currentIndex(), 14);
+    EXPECT_EQ(Combo("ComboBoxStkpd")->currentText(), QStringLiteral("0.70"));
+    // Only the group captions are bold.
+    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("GroupBox7"))->font().bold());
+    EXPECT_FALSE(Edit("EditStn")->font().bold());
+    EXPECT_TRUE(Edit("EditStQ")->isReadOnly());
+    EXPECT_FALSE(Edit("EditStn")->isReadOnly());
+}
+
+TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
+    RecordedBoxes boxes;
+    form.show();
+    PressEnterIn("BaseVc");
+    EXPECT_EQ(Text("EditStn"), QStringLiteral("5941.785"));
+    EXPECT_EQ(Text("EditStfz"), QStringLiteral("0.30000"));
+    EXPECT_EQ(Text("EditStQ"), QStringLiteral("1203.21225"));
+    EXPECT_EQ(Text("EditStP"), QStringLiteral("800.30"));
+    EXPECT_EQ(Text("EditStPn3"), QStringLiteral("74.69467"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(boxes.boxes.empty());
+    // The chip thickness leaves the caret at the start of its result, nothing selected.
+    EXPECT_EQ(form.focusWidget(), Edit("EditSthm2"));
+    EXPECT_FALSE(Edit("EditSthm2")->hasSelectedText());
+    EXPECT_EQ(Edit("EditSthm2")->cursorPosition(), 0);
+}
+
+TEST_F(CutsWindow, TabGoesThroughTheParameterPanelFirst) {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(testing_gui::WaitUntil([&] { return QApplication::activeWindow() == &form; }));
+    form.findChild<QWidget*>(QStringLiteral("BaseD"))->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 8; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order.join(u' '),
+              QStringLiteral("BaseD BaseZ BaseB BaseT ComboBoxStkpd BaseVc Basefz "
+                             "BitBtn1 EditStn"));
+}
+
+// Enter anywhere in the panel runs the chain once: one warning for one bad input.
+TEST_F(CutsWindow, EnterInAnyPanelFieldRunsTheChainOnce) {
+    form.show();
+    Edit("BaseT")->setText(QStringLiteral("0"));
+    for (const char* field : {"BaseD", "BaseZ", "BaseB", "BaseT", "BaseVc", "Basefz"}) {
+        SCOPED_TRACE(field);
+        RecordedBoxes boxes;
+        PressEnterIn(field);
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(Combo("BaseD")->count(), 22); // the typed text is not added to the list
+        EXPECT_TRUE(form.isVisible());
+        Edit("BaseT")->setText(QStringLiteral("0"));
+    }
+}
+
+TEST_F(CutsWindow, ARejectionFocusesTheFieldWithItsTextSelectedAndWarns) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* shown;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"BaseVc", "-560", "0.000", "Ошибка задания 'Скорости резания' - vc"},
+        {"BaseD", "", "0.000", "Ошибка задания 'диаметра инструмента' - D"},
+        {"BaseZ", "abc", "0", "Ошибка задания 'Числа зубьев' - z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        RecordedBoxes boxes;
+        Edit(c.field)->setText(QString::fromUtf8(c.typed));
+        ClickCalculate();
+        EXPECT_EQ(Text(c.field), QString::fromUtf8(c.shown));
+        EXPECT_EQ(form.focusWidget(), form.findChild<QWidget*>(QLatin1StringView(c.field)));
+        EXPECT_EQ(Edit(c.field)->selectedText(), QString::fromUtf8(c.shown));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Предупреждение..."));
+        EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(boxes.boxes[0].icon, ui::BoxIcon::None);
+        Edit(c.field)->setText(QStringLiteral("3"));
+    }
+}
+
+TEST_F(CutsWindow, TheWarningBoxHasOneOkButtonAndNoIcon) {
+    const auto previous = ui::SetMessageBoxHandler({}); // the real box
+    form.show();
+    Edit("BaseZ")->setText(QStringLiteral("0"));
+    QString caption, text;
+    QList<QAbstractButton*> buttons;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    // The box runs its own loop; look at it and close it from there.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box || !box->isVisible())
+                continue;
+            caption = box->windowTitle();
+            text = box->text();
+            buttons = box->buttons();
+            icon = box->icon();
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        }
+    });
+    ClickCalculate();
+    ui::SetMessageBoxHandler(previous);
+    EXPECT_EQ(caption, QStringLiteral("Предупреждение..."));
+    EXPECT_EQ(text, QStringLiteral("Ошибка задания 'Числа зубьев' - z"));
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+TEST_F(CutsWindow, TheBalloonShowsTheNoticeAsWrittenWithoutTakingTheFocus) {
+    form.show();
+    Edit("EditStn")->clear();
+    form.findChild<QPushButton*>(QStringLiteral("BitBtnSt1"))->click();
+    const auto* balloon = form.findChild<TElTrayInfo*>();
+    ASSERT_TRUE(balloon);
+    EXPECT_EQ(balloon->ShowTime, 3000u);
+    EXPECT_EQ(balloon->InfoType(), titInformation);
+    EXPECT_TRUE(balloon->IsHTML());
+    ASSERT_TRUE(balloon->Visible());
+    QTextDocument shown;
+    shown.setHtml(balloon->Form()->InfoLabel->text());
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("Ошибка задания оборотов шпинделя...<=0"));
+    EXPECT_EQ(form.focusWidget(), Edit("EditStVc"));
+    EXPECT_EQ(Text("EditStVc"), QStringLiteral("0.000"));
+}
+
+TEST_F(CutsWindow, ClosingOnlyHidesAndKeepsEveryText) {
+    RecordedBoxes boxes;
+    form.show();
+    ClickCalculate();
+    Edit("BaseB")->setText(QStringLiteral("12,5 мм"));
+    ASSERT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    form.show();
+    EXPECT_EQ(Text("BaseB"), QStringLiteral("12,5 мм"));
+    EXPECT_EQ(Text("EditStPn1"), QStringLiteral("22.92692"));
+    EXPECT_EQ(Text("EditStVf"), QStringLiteral("5347.61"));
+}
+
+TEST_F(CutsWindow, AnArithmeticFaultEndsTheChainWithTheErrorBox) {
+    RecordedBoxes boxes;
+    form.show();
+    Edit("BaseVc")->setText(QStringLiteral("1e400"));
+    PressEnterIn("BaseVc");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Invalid floating point operation."));
+    EXPECT_EQ(boxes.boxes[0].icon, ui::BoxIcon::Error);
+    EXPECT_EQ(Text("EditStn"), QStringLiteral("0"));
+    EXPECT_TRUE(form.isVisible());
+}
+
+// Labels and results must be readable whatever sans serif the system has.
+TEST_F(CutsWindow, EveryTextFitsItsControlAfterCalculate) {
+    RecordedBoxes boxes;
+    form.show();
+    ClickCalculate();
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->objectName().toStdString();
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        const int frameAndMargins = 6;
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + frameAndMargins,
+                  edit->width())
+            << edit->objectName().toStdString();
+    }
+}
+
+// For looking at the window: OSTRELLE_CUTS_SHOT=/path/shot.png saves it after "Расчет".
+TEST_F(CutsWindow, SavesAPictureAfterCalculateWhenAsked) {
+    const QString path = qEnvironmentVariable("OSTRELLE_CUTS_SHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "OSTRELLE_CUTS_SHOT not set";
+    RecordedBoxes boxes;
+    form.show();
+    ClickCalculate();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(path));
+}
+
+} // namespace

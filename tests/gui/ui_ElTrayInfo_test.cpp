@@ -1,0 +1,205 @@
+#include "ui/ElTrayInfo.h"
+
+#include "tests/gui/GuiWait.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_gui::Spin;
+using testing_gui::WaitUntil;
+
+struct PlacementCase {
+    const char* desktop;
+    QRect screen;
+    QRect workArea;
+    QPoint expected; // for a 200 x 30 notice
+};
+
+TEST(PlaceNotice, SitsBesideThePanelInTheWorkAreaCorner) {
+    const QSize size(200, 30);
+    const PlacementCase cases[] = {
+        // Right edge on the work area's right, lower edge on the panel's top.
+        {"panel at the bottom", {0, 0, 1280, 1024}, {0, 0, 1280, 984}, {1080, 954}},
+        // Left edge on the panel's right, lower edge on the work area's bottom.
+        {"panel on the left", {0, 0, 1280, 1024}, {60, 0, 1220, 1024}, {60, 994}},
+        {"panel at the top", {0, 0, 1280, 1024}, {0, 28, 1280, 996}, {1080, 28}},
+        {"panel on the right", {0, 0, 1280, 1024}, {0, 0, 1230, 1024}, {1030, 994}},
+        {"no panel", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}, {1080, 994}},
+        // A top bar and a thicker dock at the bottom: the dock is the panel.
+        {"top bar and bottom dock", {0, 0, 1280, 1024}, {0, 24, 1280, 952}, {1080, 946}},
+        {"second screen, panel at the bottom",
+         {1280, 0, 1920, 1080},
+         {1280, 0, 1920, 1040},
+         {3000, 1010}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::PlaceNotice(c.screen, c.workArea, size), c.expected) << c.desktop;
+}
+
+// What a label with this text and format shows, as plain text.
+QString Shown(const QLabel& label) {
+    if (label.textFormat() == Qt::PlainText)
+        return label.text();
+    QTextDocument document;
+    document.setHtml(label.text());
+    return document.toPlainText();
+}
+
+class ElTrayInfo : public ::testing::Test {
+protected:
+    TElTrayInfo info;
+    int shows = 0;
+    int clicks = 0;
+
+    void SetUp() override {
+        info.OnShow = [this](QObject* sender) {
+            EXPECT_EQ(sender, &info);
+            ++shows;
+        };
+    }
+};
+
+TEST_F(ElTrayInfo, ShowsTheMessageAsWrittenWithOrWithoutMarkup) {
+    const QString message = QString::fromUtf8("Vc <= 0 и z < 1 & D>0\nвторая строка");
+    for (const bool html : {false, true}) {
+        info.SetIsHTML(html);
+        info.SetMessage(message);
+        info.Show();
+        EXPECT_EQ(Shown(*info.Form()->InfoLabel), message) << "markup " << html;
+    }
+    info.SetMessage(QStringLiteral("<b>bold</b>"));
+    info.Show();
+    EXPECT_EQ(Shown(*info.Form()->InfoLabel), QStringLiteral("bold"));
+}
+
+TEST_F(ElTrayInfo, IsSizedAroundItsLabelAndPlacedByThePanel) {
+    info.SetMessage(QStringLiteral("CreateProcess failed;"));
+    info.Show();
+    const TTrayInfoForm& form = *info.Form();
+    const QSize label = form.InfoLabel->size();
+    EXPECT_EQ(form.size(), QSize(38 + label.width(), std::max(20, label.height() + 4)));
+    EXPECT_EQ(form.InfoLabel->pos(), QPoint(28, 2));
+    EXPECT_EQ(form.Image1->geometry(), QRect(4, 2, 16, 16));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_EQ(form.pos(),
+              ui::PlaceNotice(screen->geometry(), screen->availableGeometry(), form.size()));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::ToolTip));
+    EXPECT_TRUE(form.testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+TEST_F(ElTrayInfo, HidesItselfAfterItsShowTime) {
+    info.ShowTime = 60;
+    info.SetMessage(QStringLiteral("x"));
+    info.Show();
+    EXPECT_TRUE(info.Visible());
+    EXPECT_TRUE(WaitUntil([&] { return !info.Visible(); }));
+}
+
+TEST_F(ElTrayInfo, ZeroShowTimeKeepsItUp) {
+    info.SetMessage(QStringLiteral("x"));
+    info.Show();
+    EXPECT_FALSE(info.Form()->Timer->isActive());
+    Spin(50);
+    EXPECT_TRUE(info.Visible());
+}
+
+TEST_F(ElTrayInfo, TheSecondOfTwoNoticesStaysItsFullTime) {
+    info.ShowTime = 3000;
+    info.SetMessage(QStringLiteral("first"));
+    info.Show();
+    Spin(500);
+    info.SetMessage(QStringLiteral("second"));
+    info.Show();
+    EXPECT_EQ(info.Form()->InfoLabel->text(), QStringLiteral("second"));
+    EXPECT_GT(info.Form()->Timer->remainingTime(), 2700);
+    EXPECT_TRUE(info.Visible());
+}
+
+TEST_F(ElTrayInfo, ANewMessageWhileUpShowsAgainAnEqualOneDoesNot) {
+    info.SetMessage(QStringLiteral("a"));
+    EXPECT_EQ(shows, 0) << "setting the message alone shows nothing";
+    info.Show();
+    info.SetMessage(QStringLiteral("a"));
+    EXPECT_EQ(shows, 1);
+    info.SetMessage(QStringLiteral("b"));
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(info.Form()->InfoLabel->text(), QStringLiteral("b"));
+    info.SetInfoType(titError);
+    EXPECT_EQ(shows, 3);
+}
+
+TEST_F(ElTrayInfo, AClickAnywhereOnItReachesOnClick) {
+    info.OnClick = [this](QObject*) {
+        ++clicks;
+        info.Hide();
+    };
+    info.SetMessage(QStringLiteral("click me"));
+    info.Show();
+    const QPoint inside(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, inside, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, inside, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(info.Form()->InfoLabel, &press);
+    QApplication::sendEvent(info.Form()->InfoLabel, &release);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(info.Visible());
+}
+
+TEST(ElTrayInfoLifetime, DestroyedWhileUpHidesWithoutCallingBack) {
+    int hides = 0;
+    {
+        TElTrayInfo info;
+        info.OnHide = [&](QObject*) { ++hides; };
+        info.SetMessage(QStringLiteral("x"));
+        info.Show();
+    }
+    EXPECT_EQ(hides, 0);
+}
+
+// Under a real X server: typing goes on into the field while a notice appears.
+TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "needs a real X server (run by the gui_x11 test)";
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit(&window);
+    layout->addWidget(edit);
+    window.resize(300, 60);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return edit->hasFocus() && window.isActiveWindow(); }));
+
+    auto type = [](const char* text) {
+        return QProcess::execute(QStringLiteral("xdotool"),
+                                 {QStringLiteral("type"), QStringLiteral("--delay"),
+                                  QStringLiteral("20"), QString::fromLatin1(text)});
+    };
+    ASSERT_EQ(type("ab"), 0) << "xdotool is missing";
+    ASSERT_TRUE(WaitUntil([&] { return edit->text() == QStringLiteral("ab"); }));
+
+    TElTrayInfo info;
+    info.ShowTime = 3000;
+    info.SetMessage(QStringLiteral("CreateProcess failed;"));
+    info.Show();
+    Spin(200);
+    ASSERT_TRUE(info.Visible());
+    ASSERT_EQ(type("cd"), 0);
+    EXPECT_TRUE(WaitUntil([&] { return edit->text() == QStringLiteral("abcd"); }))
+        << edit->text().toStdString();
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_TRUE(info.Visible());
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "ui/ElTrayInfo.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <utility>
+
+namespace ui {
+
+PanelEdge FindPanelEdge(const QRect& screen, const QRect& workArea) {
+    // The thickest strip the work area leaves out is the panel; on a tie the
+    // order of this list decides, bottom first as on most desktops.
+    const std::array<std::pair<PanelEdge, int>, 4> strips{{
+        {PanelEdge::Bottom, screen.bottom() - workArea.bottom()},
+        {PanelEdge::Left, workArea.left() - screen.left()},
+        {PanelEdge::Top, workArea.top() - screen.top()},
+        {PanelEdge::Right, screen.right() - workArea.right()},
+    }};
+    PanelEdge edge = PanelEdge::None;
+    int thickest = 0;
+    for (const auto& [candidate, thickness] : strips) {
+        if (thickness > thickest) {
+            edge = candidate;
+            thickest = thickness;
+        }
+    }
+    return edge;
+}
+
+QPoint PlaceNotice(const QRect& screen, const QRect& workArea, const QSize& size) {
+    // QRect's right and bottom are the last pixels inside; the panel begins
+    // one pixel further.
+    const int workRight = workArea.x() + workArea.width();
+    const int workBottom = workArea.y() + workArea.height();
+    switch (FindPanelEdge(screen, workArea)) {
+    case PanelEdge::Left:
+        return {workArea.x(), workBottom - size.height()};
+    case PanelEdge::Top:
+        return {workRight - size.width(), workArea.y()};
+    case PanelEdge::Right:
+        return {workRight - size.width(), workBottom - size.height()};
+    case PanelEdge::Bottom:
+    case PanelEdge::None:
+        break;
+    }
+    return {workRight - size.width(), workBottom - size.height()};
+}
+
+QString NoticeLabelText(const QString& message, bool isHtml) {
+    if (!isHtml)
+        return message;
+    QString text;
+    text.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        const QChar c = message[i];
+        const QChar next = i + 1 < message.size() ? message[i + 1] : QChar();
+        if (c == u'<' && !(next.isLetter() || next == u'/' || next == u'!'))
+            text += QStringLiteral("&lt;");
+        else if (c == u'\n')
+            text += QStringLiteral("<br>");
+        else
+            text += c;
+    }
+    return text;
+}
+
+} // namespace ui
+
+namespace {
+
+QPixmap InfoIcon(TInfoType type) {
+    static constexpr QStyle::StandardPixmap icons[] = {QStyle::SP_MessageBoxInformation,
+                                                       QStyle::SP_MessageBoxWarning,
+                                                       QStyle::SP_MessageBoxCritical};
+    return QApplication::style()->standardIcon(icons[type]).pixmap(16, 16);
+}
+
+} // namespace
+
+TTrayInfoForm::TTrayInfoForm()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Panel1->setLineWidth(1);
+    Panel1->setBackgroundRole(QPalette::ToolTipBase);
+    Panel1->setAutoFillBackground(true);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(4, 2, 16, 16);
+
+    InfoLabel = new QLabel(Panel1);
+    InfoLabel->move(28, 2);
+    InfoLabel->setWordWrap(false);
+    InfoLabel->setForegroundRole(QPalette::ToolTipText);
+
+    Timer = new QTimer(this);
+    Timer->setSingleShot(true);
+    connect(Timer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void TTrayInfoForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint()) && onClick)
+        onClick();
+}
+
+void TTrayInfoForm::mouseDoubleClickEvent(QMouseEvent*) {
+    if (onDblClick)
+        onDblClick();
+}
+
+void TTrayInfoForm::showEvent(QShowEvent*) {
+    if (onShow)
+        onShow();
+}
+
+void TTrayInfoForm::hideEvent(QHideEvent*) {
+    if (onHide)
+        onHide();
+}
+
+TElTrayInfo::TElTrayInfo(QObject* owner) : QObject(owner) {}
+
+TElTrayInfo::~TElTrayInfo() {
+    if (form_) {
+        // Hiding now would call back into a balloon that is half destroyed.
+        form_->onHide = nullptr;
+        form_->hide();
+    }
+}
+
+void TElTrayInfo::SetMessage(const QString& message) {
+    if (message == message_)
+        return;
+    message_ = message;
+    if (Visible())
+        Show();
+}
+
+void TElTrayInfo::SetInfoType(TInfoType type) {
+    if (type == infoType_)
+        return;
+    infoType_ = type;
+    if (Visible())
+        Show();
+}
+
+void TElTrayInfo::SetIsHTML(bool isHtml) {
+    isHtml_ = isHtml;
+    if (form_)
+        form_->InfoLabel->setTextFormat(isHtml_ ? Qt::RichText : Qt::PlainText);
+}
+
+bool TElTrayInfo::Visible() const {
+    return form_ && form_->isVisible();
+}
+
+void TElTrayInfo::Fire(const TNotifyEvent& event) {
+    if (event)
+        event(this);
+}
+
+void TElTrayInfo::CreateForm() {
+    form_ = std::make_unique<TTrayInfoForm>();
+    form_->onClick = [this] { Fire(OnClick); };
+    form_->onDblClick = [this] { Fire(OnDblClick); };
+    form_->onShow = [this] { Fire(OnShow); };
+    form_->onHide = [this] { Fire(OnHide); };
+}
+
+void TElTrayInfo::Show() {
+    if (!form_)
+        CreateForm();
+    else if (form_->isVisible())
+        form_->hide();
+
+    TTrayInfoForm& form = *form_;
+    form.InfoLabel->setTextFormat(isHtml_ ? Qt::RichText : Qt::PlainText);
+    form.InfoLabel->setText(ui::NoticeLabelText(message_, isHtml_));
+    form.InfoLabel->adjustSize();
+    form.Timer->stop();
+    form.Timer->setInterval(static_cast<int>(std::min<unsigned>(ShowTime, INT_MAX)));
+    form.Image1->setPixmap(InfoIcon(infoType_));
+
+    // A frameless window has no frame to add.
+    const QSize label = form.InfoLabel->size();
+    const QSize size(38 + label.width(), std::max(20, label.height() + 4));
+    form.resize(size);
+    form.Panel1->setGeometry(0, 0, size.width(), size.height());
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        form.move(ui::PlaceNotice(screen->geometry(), screen->availableGeometry(), size));
+
+    // Always freshly mapped (hidden above when it was up), so it comes out on
+    // top of the stack without a raise.
+    form.show();
+    if (ShowTime > 0)
+        form.Timer->start();
+}
+
+void TElTrayInfo::Hide() {
+    if (form_)
+        form_->hide();
+}
