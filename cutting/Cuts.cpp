@@ -2,6 +2,7 @@
 
 #include "cutting/CutsPictures.h"
 #include "ui/ElTrayInfo.h"
+#include "ui/Handler.h"
 #include "ui/MessageBox.h"
 #include "ui_Cuts.h"
 
@@ -24,16 +25,6 @@ const QColor kResultGreen(0, 128, 0);
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// The labels of the parameter panel must fit the 136 pixels left of its
-// fields, so a sans serif as narrow as "MS Sans Serif" is preferred where the
-// system has one.
-QFont WindowFont(QFont font) {
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Nimbus Sans"), font.family()});
-    return font;
 }
 
 // The labels are placed for the narrow classic font; where the system font is
@@ -75,8 +66,10 @@ TFormCuts::TFormCuts(QWidget* owner)
     connect(ui_->BitBtnSt4, &QPushButton::clicked, this, &TFormCuts::BitBtnSt4Click);
     connect(ui_->BitBtnSt5, &QPushButton::clicked, this, &TFormCuts::BitBtnSt5Click);
     connect(ui_->BitBtnSt6, &QPushButton::clicked, this, &TFormCuts::BitBtnSt6Click);
-    connect(ui_->Image9, &cutting::LinkIcon::clicked, this, [this] { Image9Click(); });
-    connect(ui_->Image10, &cutting::LinkIcon::clicked, this, [this] { Image10Click(); });
+    connect(ui_->Image9, &cutting::LinkIcon::clicked, this,
+            [this] { ui::RunHandler([this] { Image9Click(); }); });
+    connect(ui_->Image10, &cutting::LinkIcon::clicked, this,
+            [this] { ui::RunHandler([this] { Image10Click(); }); });
 
     InitialiseFields();
 }
@@ -84,29 +77,28 @@ TFormCuts::TFormCuts(QWidget* owner)
 TFormCuts::~TFormCuts() = default;
 
 void TFormCuts::BitBtn1Click() {
-    CalcAll();
+    ui::RunHandler([this] { CalcAll(); });
 }
 void TFormCuts::BitBtnSt1Click() {
-    CalcSpeed();
+    ui::RunHandler([this] { CalcSpeed(); });
 }
 void TFormCuts::BitBtnSt2Click() {
-    CalcRemovalRate();
+    ui::RunHandler([this] { CalcRemovalRate(); });
 }
 void TFormCuts::BitBtnSt3Click() {
-    CalcChipThickness();
+    ui::RunHandler([this] { CalcChipThickness(); });
 }
 void TFormCuts::BitBtnSt4Click() {
-    CalcFeedPerTooth();
+    ui::RunHandler([this] { CalcFeedPerTooth(); });
 }
 void TFormCuts::BitBtnSt5Click() {
-    CalcPower();
+    ui::RunHandler([this] { CalcPower(); });
 }
 void TFormCuts::BitBtnSt6Click() {
-    CalcForce();
+    ui::RunHandler([this] { CalcForce(); });
 }
 
 void TFormCuts::StyleControls() {
-    setFont(WindowFont(font()));
     QFont bold = font();
     bold.setBold(true);
     // Tabs as low as the classic ones, so the lowest group fits its page.

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev
-          libglib2.0-dev fonts-dejavu-core xvfb xauth)
+          libglib2.0-dev fonts-dejavu-core fonts-liberation2 xvfb xauth)
 if [ "${1:-}" = "--test" ]; then
     packages+=(googletest libgtest-dev locales g++-mingw-w64-x86-64 xdotool openbox x11-utils)
 fi

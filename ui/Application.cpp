@@ -3,22 +3,21 @@
 #include "ui/MessageBox.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 
 #include <exception>
 
 namespace ui {
 namespace {
 
-// "MS Sans Serif" 8 pt where the system has it, else the system's sans serif
-// at the same pixel height (11 px).
+// "MS Sans Serif" 8 pt (11 px) where the system has it. The windows are laid
+// out for its narrow letters, so a sans serif of the same width (Arial's
+// metrics) comes next, and the system's own sans serif last.
 QFont ProgramFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Nimbus Sans"), font.family()});
     font.setPixelSize(11);
-    if (!QFontInfo(font).exactMatch()) {
-        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        font.setPixelSize(11);
-    }
     return font;
 }
 
