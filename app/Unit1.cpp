@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
-#include <QToolTip>
 
 TfrmCalc* frmCalc = nullptr;
 
@@ -46,6 +45,7 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
 
     ui::SetDefaultButton(this, btCalcSf);
     ConnectHandlers();
+    SetUpShell();
 
     // Centred on the desktop.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -132,5 +132,5 @@ void TfrmCalc::SetLineText(const std::string& text) {
 }
 
 void TfrmCalc::ShowNotice(const std::string& text) {
-    QToolTip::showText(mapToGlobal(rect().bottomRight()), ToQt(text), this);
+    ShowNotice(ToQt(text));
 }

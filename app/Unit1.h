@@ -1,9 +1,15 @@
 #pragma once
 
+#include "ui/ElFormCaption.h"
+#include "ui/ElTrayIcon.h"
+#include "ui/ElTrayInfo.h"
 #include "ui_Unit1.h"
 #include "vector/VectorPanel.h"
 
 #include <QWidget>
+
+class QAction;
+class QMenu;
 
 // The main window: the vector panel above, the desk calculator and the
 // launcher below.
@@ -15,6 +21,34 @@ public:
 
     // The author line of status panel 1 and of the About box.
     static const QString& AuthorLine();
+
+    // Shows a short text in the window's balloon for its 3000 ms; a new text
+    // replaces the one that is up.
+    void ShowNotice(const QString& text);
+
+    // Caption bar, tray and launcher (Unit1Shell.cpp).
+    TElFormCaption* ElFormCaption1;
+    TElTrayIcon* ElTrayIcon1;
+    QMenu* PopupMenuCalc;
+    QAction* N1;
+    QAction* N2;
+    QAction* N3;
+    TElTrayInfo* ElTrayInfo1;
+
+    void ElFormCaption1Buttons0Click(QObject* Sender);
+    void ElFormCaption1Buttons1Click(QObject* Sender);
+    void ElFormCaption1Buttons2Click(QObject* Sender);
+    void ElFormCaption1Buttons3Click(QObject* Sender);
+    void N1Click(QObject* Sender);
+    void ElTrayIcon1Click(QObject* Sender);
+    void ElTrayInfo1Click(QObject* Sender);
+    void ToolButton1Click(QObject* Sender);
+    void ToolButton2Click(QObject* Sender);
+    void ToolButton3Click(QObject* Sender);
+    void ToolButton4Click(QObject* Sender);
+    void ToolButton5Click(QObject* Sender);
+    void ToolButton6Click(QObject* Sender);
+    void LaunchTool(int index, QObject* Sender);
 
 protected:
     int SelectedTab() const override;
@@ -29,6 +63,7 @@ private:
     void SetUpPictures();
     void SetUpFonts();
     void ConnectHandlers();
+    void SetUpShell();
 };
 
 extern TfrmCalc* frmCalc;

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
         frmCalc = &mainWindow;
         TFormCuts cuttingWindow;
         FormCuts = &cuttingWindow;
+        // Closing the cutting window while the main one sits in the tray must
+        // not end the program.
+        cuttingWindow.setAttribute(Qt::WA_QuitOnClose, false);
 
         mainWindow.show();
         application.exec();

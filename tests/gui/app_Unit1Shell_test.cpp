@@ -1,0 +1,279 @@
+#include "app/Unit1.h"
+#include "cutting/Cuts.h"
+#include "platform/FakePlatform.h"
+#include "ui/ElFormCaption.h"
+#include "ui/MessageBox.h"
+
+#include "tests/gui/GuiWait.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using platform::FakePlatform;
+
+// A platform whose starts throw, as a failing framework call would.
+class ThrowingPlatform : public platform::ScopedFakePlatform {
+public:
+    bool CreateProcess(const std::string& commandLine) override {
+        ScopedFakePlatform::CreateProcess(commandLine);
+        throw std::runtime_error("start refused");
+    }
+    void ShellOpen(const std::string& name) override {
+        ScopedFakePlatform::ShellOpen(name);
+        throw std::runtime_error("open refused");
+    }
+};
+
+bool TrayPresent() {
+    return true;
+}
+bool TrayAbsent() {
+    return false;
+}
+
+class ShellTest : public testing::Test {
+public:
+    ShellTest() {
+        previousBoxHandler_ = ui::SetMessageBoxHandler(
+            [this](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
+        previousTrayCheck_ = TElTrayIcon::SetAvailabilityCheck(&TrayPresent);
+        FormCuts = &cuts;
+        window.show();
+    }
+    ~ShellTest() override {
+        FormCuts = nullptr;
+        TElTrayIcon::SetAvailabilityCheck(previousTrayCheck_);
+        ui::SetMessageBoxHandler(previousBoxHandler_);
+    }
+
+    QToolButton* Tool(int number) {
+        return window.findChild<QToolButton*>(QStringLiteral("ToolButton%1").arg(number));
+    }
+
+    void ClickCaptionButton(int index) {
+        const auto rects = window.ElFormCaption1->ButtonRects();
+        ASSERT_TRUE(rects.at(static_cast<std::size_t>(index)).has_value());
+        QTest::mouseClick(window.ElFormCaption1, Qt::LeftButton, {},
+                          rects[static_cast<std::size_t>(index)]->center());
+    }
+
+    std::map<QString, QString> FieldTexts() {
+        std::map<QString, QString> texts;
+        for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
+            texts[edit->objectName()] = edit->text();
+        return texts;
+    }
+
+    QString Notice() {
+        return window.ElTrayInfo1->Visible() ? window.ElTrayInfo1->Form()->InfoLabel->text()
+                                             : QString();
+    }
+
+    std::vector<ui::MessageBoxRequest> boxes;
+    TFormCuts cuts;
+    TfrmCalc window;
+
+private:
+    ui::MessageBoxHandler previousBoxHandler_;
+    TElTrayIcon::AvailabilityCheck previousTrayCheck_;
+};
+
+struct ActionCase {
+    const char* control;
+    std::function<void(ShellTest&)> press;
+    FakePlatform::Call request;
+    const char* noticeOnFailure; // nullptr: a failure shows nothing
+};
+
+const std::vector<ActionCase>& Actions() {
+    static const std::vector<ActionCase> actions = {
+        {"ToolButton1",
+         [](ShellTest& t) { t.Tool(1)->click(); },
+         {"CreateProcess", "explorer.exe"},
+         "CreateProcess failed;"},
+        {"ToolButton2",
+         [](ShellTest& t) { t.Tool(2)->click(); },
+         {"ShellOpen", "winword"},
+         nullptr},
+        {"ToolButton3",
+         [](ShellTest& t) { t.Tool(3)->click(); },
+         {"CreateProcess", "notepad.exe"},
+         "CreateProcess failed;"},
+        {"ToolButton4",
+         [](ShellTest& t) { t.Tool(4)->click(); },
+         {"ShellOpen", "uedit32"},
+         nullptr},
+        {"ToolButton5",
+         [](ShellTest& t) { t.Tool(5)->click(); },
+         {"CreateProcess", "mspaint.exe"},
+         "CreateProcess failed;"},
+        {"caption button 2",
+         [](ShellTest& t) { t.ClickCaptionButton(2); },
+         {"CreateProcess", "calc.exe"},
+         "CreateProcess failed; calc.exe  "},
+        {"caption button 3",
+         [](ShellTest& t) { t.ClickCaptionButton(3); },
+         {"ShellAbout", "Quorvane|© Ostrelle"},
+         nullptr},
+        {"caption button 0", [](ShellTest& t) { t.ClickCaptionButton(0); }, {"Beep", ""}, nullptr},
+        {"menu Закрыть", [](ShellTest& t) { t.window.N3->trigger(); }, {"Beep", ""}, nullptr},
+    };
+    return actions;
+}
+
+TEST_F(ShellTest, EachControlRequestsExactlyItsCommand) {
+    for (const bool starts : {true, false}) {
+        for (const ActionCase& action : Actions()) {
+            platform::ScopedFakePlatform fake;
+            fake.processStarts = starts;
+            window.ElTrayInfo1->Hide();
+            const auto fieldsBefore = FieldTexts();
+            action.press(*this);
+            EXPECT_EQ(fake.calls, std::vector<FakePlatform::Call>{action.request})
+                << action.control;
+            const bool failed = !starts && action.request.what == "CreateProcess";
+            EXPECT_EQ(Notice(), failed ? QString::fromUtf8(action.noticeOnFailure) : QString())
+                << action.control << " starts " << starts;
+            EXPECT_EQ(FieldTexts(), fieldsBefore) << action.control;
+            EXPECT_TRUE(window.isVisible()) << action.control;
+        }
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ShellTest, AFailureNoticeIsTheWindowsBalloonForThreeSeconds) {
+    platform::ScopedFakePlatform fake;
+    fake.processStarts = false;
+    Tool(1)->click();
+    EXPECT_EQ(window.ElTrayInfo1->ShowTime, 3000u);
+    EXPECT_EQ(window.ElTrayInfo1->InfoType(), titInformation);
+    EXPECT_FALSE(window.ElTrayInfo1->IsHTML());
+    testing_gui::Spin(500);
+    ClickCaptionButton(2);
+    EXPECT_EQ(Notice(), QStringLiteral("CreateProcess failed; calc.exe  "));
+    EXPECT_GT(window.ElTrayInfo1->Form()->Timer->remainingTime(), 2700);
+}
+
+TEST_F(ShellTest, ClickingTheBalloonHidesIt) {
+    window.ShowNotice(QStringLiteral("note"));
+    ASSERT_EQ(Notice(), QStringLiteral("note"));
+    QTest::mouseClick(window.ElTrayInfo1->Form(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(window.ElTrayInfo1->Visible());
+}
+
+TEST_F(ShellTest, LaunchToolIgnoresIndexesOutsideItsTable) {
+    platform::ScopedFakePlatform fake;
+    fake.processStarts = false;
+    for (const int index : {5, 6, -1, 1000})
+        window.LaunchTool(index, nullptr);
+    for (int number = 7; number <= 10; ++number)
+        Tool(number)->click();
+    EXPECT_TRUE(fake.calls.empty());
+    EXPECT_FALSE(window.ElTrayInfo1->Visible());
+    window.LaunchTool(3, nullptr);
+    EXPECT_EQ(fake.calls.back().argument, "C:\\Program Files\\UltraEdit\\uedit32.exe");
+}
+
+TEST_F(ShellTest, OnlyTheGuardedStartsDropTheirErrors) {
+    struct GuardCase {
+        int button;
+        bool reported;
+    };
+    for (const GuardCase c : {GuardCase{1, true}, GuardCase{2, false}, GuardCase{3, false},
+                              GuardCase{4, false}, GuardCase{5, true}}) {
+        ThrowingPlatform throwing;
+        boxes.clear();
+        Tool(c.button)->click();
+        EXPECT_EQ(boxes.size(), c.reported ? 1u : 0u) << "ToolButton" << c.button;
+        EXPECT_EQ(throwing.calls.size(), 1u) << "ToolButton" << c.button;
+    }
+}
+
+TEST_F(ShellTest, ToolButton6BringsTheCuttingWindowToTheFront) {
+    cuts.setWindowTitle(QStringLiteral("kept"));
+    Tool(6)->click();
+    EXPECT_TRUE(cuts.isVisible());
+    Tool(6)->click();
+    EXPECT_TRUE(cuts.isVisible());
+    EXPECT_EQ(cuts.windowTitle(), QStringLiteral("kept"));
+}
+
+TEST_F(ShellTest, HidingIntoTheTrayAndRestoring) {
+    const QRect geometry = window.geometry();
+    window.N1->trigger(); // visible: only brought to the front
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.geometry(), geometry);
+
+    ClickCaptionButton(1);
+    EXPECT_FALSE(window.isVisible());
+    window.N1->trigger();
+    EXPECT_TRUE(window.isVisible());
+
+    ClickCaptionButton(1);
+    window.ElTrayIcon1->OnClick(nullptr);
+    EXPECT_TRUE(window.isVisible());
+    ClickCaptionButton(1);
+    window.ElTrayIcon1->OnDblClick(nullptr);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.geometry(), geometry);
+}
+
+TEST_F(ShellTest, WithoutANotificationAreaButton1Minimises) {
+    TElTrayIcon::SetAvailabilityCheck(&TrayAbsent);
+    ClickCaptionButton(1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isMinimized());
+}
+
+TEST_F(ShellTest, TheTrayMenuAndCaption) {
+    EXPECT_EQ(window.ElTrayIcon1->Hint, QStringLiteral("Тарвиль"));
+    const auto actions = window.PopupMenuCalc->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Восстановить "));
+    EXPECT_EQ(actions[0]->toolTip(), QStringLiteral("Восстановить Окно"));
+    EXPECT_TRUE(actions[1]->isSeparator());
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("Закрыть"));
+    EXPECT_EQ(actions[2]->toolTip(), QStringLiteral("Закрыть программу"));
+    EXPECT_EQ(window.ElFormCaption1->Title, QStringLiteral("Ostrelle"));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    // The caption bar sits where the window's client area leaves room for it.
+    EXPECT_EQ(window.ElFormCaption1->geometry(), QRect(4, 4, 283, 18));
+}
+
+TEST(LayoutCaptionButtons, RightAlignedAndDroppedWhenTheyNoLongerFit) {
+    const std::vector<int> widths{16, 16, 70, 16};
+    const auto wide = ui::LayoutCaptionButtons(283, 18, widths);
+    EXPECT_EQ(wide[0], QRect(265, 2, 16, 14)); // button 0 at the far right
+    EXPECT_EQ(wide[1], QRect(247, 2, 16, 14));
+    EXPECT_EQ(wide[2], QRect(175, 2, 70, 14));
+    EXPECT_EQ(wide[3], QRect(157, 2, 16, 14));
+
+    struct FitCase {
+        int width;
+        int placed;
+    };
+    for (const FitCase c : {FitCase{283, 4}, FitCase{128, 4}, FitCase{127, 3}, FitCase{38, 2},
+                            FitCase{37, 1}, FitCase{20, 1}, FitCase{19, 0}, FitCase{0, 0}}) {
+        const auto rects = ui::LayoutCaptionButtons(c.width, 18, widths);
+        const auto placed = std::count_if(rects.begin(), rects.end(),
+                                          [](const auto& rect) { return rect.has_value(); });
+        EXPECT_EQ(placed, c.placed) << "bar width " << c.width;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            EXPECT_EQ(rects[i].has_value(), static_cast<int>(i) < c.placed) << c.width;
+    }
+}
+
+} // namespace

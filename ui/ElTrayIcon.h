@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/ElTrayInfo.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+
+class QMenu;
+class QSystemTrayIcon;
+
+// The program's icon in the desktop's notification area, with a hint, a
+// context menu and click events. The system icon is made when the icon is
+// first shown, so start-up does not wait for the desktop's tray.
+class TElTrayIcon : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TElTrayIcon(QObject* owner = nullptr);
+    ~TElTrayIcon() override;
+
+    QIcon Icon;
+    QString Hint;
+    QMenu* PopupMenu = nullptr;
+    TNotifyEvent OnClick, OnDblClick;
+
+    // Puts the icon into the notification area, after the event loop has
+    // started.
+    void ShowLater();
+
+    // Whether the desktop has a notification area to hold the icon.
+    bool Available() const;
+
+    // Tests decide whether a notification area exists; returns the check in use.
+    using AvailabilityCheck = bool (*)();
+    static AvailabilityCheck SetAvailabilityCheck(AvailabilityCheck check);
+
+    QSystemTrayIcon* SystemIcon() const { return icon_; }
+
+private:
+    void Create();
+
+    QSystemTrayIcon* icon_ = nullptr;
+};
