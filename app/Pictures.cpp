@@ -8,10 +8,21 @@
 namespace pictures {
 namespace {
 
-QPixmap Canvas(int width, int height) {
+// A transparent picture of the given size, drawn by `draw`.
+template <typename Draw> QPixmap Drawn(int width, int height, Draw&& draw) {
     QPixmap pixmap(width, height);
     pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
     return pixmap;
+}
+
+void SetFont(QPainter& p, int pixelSize, bool bold) {
+    QFont font = p.font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    p.setFont(font);
 }
 
 void DrawArrow(QPainter& p, QPointF from, QPointF to) {
@@ -21,9 +32,7 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to) {
     p.drawPolygon(QPolygonF({to, to - d * 5 + n * 2.5, to - d * 5 - n * 2.5}));
 }
 
-QPixmap Explorer() {
-    QPixmap pixmap = Canvas(24, 24);
-    QPainter p(&pixmap);
+void DrawExplorer(QPainter& p) {
     p.setPen(Qt::black);
     p.setBrush(QColor(192, 192, 192));
     p.drawRect(3, 3, 16, 12);
@@ -34,12 +43,9 @@ QPixmap Explorer() {
     p.drawRect(2, 19, 18, 3);
     p.setPen(QPen(Qt::red, 2.5));
     p.drawPolyline(QPolygon({QPoint(13, 10), QPoint(17, 15), QPoint(23, 3)}));
-    return pixmap;
 }
 
-QPixmap WordProcessor() {
-    QPixmap pixmap = Canvas(24, 24);
-    QPainter p(&pixmap);
+void DrawWordProcessor(QPainter& p) {
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
     p.drawRect(5, 2, 15, 20);
@@ -49,17 +55,11 @@ QPixmap WordProcessor() {
     p.setBrush(QColor(0, 0, 160));
     p.drawRect(2, 3, 11, 8);
     p.setPen(Qt::white);
-    QFont font = p.font();
-    font.setPixelSize(9);
-    font.setBold(true);
-    p.setFont(font);
+    SetFont(p, 9, true);
     p.drawText(QRect(2, 3, 12, 9), Qt::AlignCenter, QStringLiteral("W"));
-    return pixmap;
 }
 
-QPixmap Notepad() {
-    QPixmap pixmap = Canvas(24, 24);
-    QPainter p(&pixmap);
+void DrawNotepad(QPainter& p) {
     p.setPen(Qt::black);
     p.setBrush(QColor(255, 255, 200));
     p.drawRect(4, 4, 16, 18);
@@ -68,13 +68,9 @@ QPixmap Notepad() {
     p.setPen(QColor(128, 128, 128));
     for (int y = 9; y <= 19; y += 3)
         p.drawLine(6, y, 18, y);
-    return pixmap;
 }
 
-QPixmap ProgrammersEditor() {
-    QPixmap pixmap = Canvas(24, 24);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+void DrawProgrammersEditor(QPainter& p) {
     QRadialGradient gold(12, 12, 11, 8, 8);
     gold.setColorAt(0, QColor(255, 240, 150));
     gold.setColorAt(1, QColor(200, 150, 0));
@@ -83,13 +79,9 @@ QPixmap ProgrammersEditor() {
     p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
-    return pixmap;
 }
 
-QPixmap Paint() {
-    QPixmap pixmap = Canvas(24, 24);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+void DrawPaint(QPainter& p) {
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
     QPainterPath eye;
@@ -106,12 +98,9 @@ QPixmap Paint() {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::red);
     p.drawEllipse(QPointF(21.5, 14.5), 2, 2);
-    return pixmap;
 }
 
-QPixmap MillingCutter() {
-    QPixmap pixmap = Canvas(24, 24);
-    QPainter p(&pixmap);
+void DrawMillingCutter(QPainter& p) {
     p.setPen(Qt::black);
     p.setBrush(QColor(160, 160, 170));
     p.drawRect(9, 1, 6, 8); // shank
@@ -120,83 +109,70 @@ QPixmap MillingCutter() {
     p.setPen(QPen(QColor(60, 60, 70), 1.5));
     for (int y = 9; y <= 19; y += 4)
         p.drawLine(7, y + 4, 17, y);
-    return pixmap;
 }
 
 } // namespace
 
 QIcon ProgramIcon() {
-    QPixmap pixmap = Canvas(32, 32);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0, 0, 128));
-    p.setBrush(QColor(255, 255, 192));
-    p.drawEllipse(QPointF(16, 16), 14, 14);
-    p.setPen(QPen(Qt::black, 1.5));
-    p.setBrush(Qt::black);
-    DrawArrow(p, {16, 16}, {16, 3});
-    DrawArrow(p, {16, 16}, {29, 16});
-    DrawArrow(p, {16, 16}, {7, 25});
-    p.setPen(QPen(Qt::red, 2));
-    p.setBrush(Qt::red);
-    DrawArrow(p, {16, 16}, {25, 7});
-    return QIcon(pixmap);
+    return QIcon(Drawn(32, 32, [](QPainter& p) {
+        p.setPen(QColor(0, 0, 128));
+        p.setBrush(QColor(255, 255, 192));
+        p.drawEllipse(QPointF(16, 16), 14, 14);
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(Qt::black);
+        DrawArrow(p, {16, 16}, {16, 3});
+        DrawArrow(p, {16, 16}, {29, 16});
+        DrawArrow(p, {16, 16}, {7, 25});
+        p.setPen(QPen(Qt::red, 2));
+        p.setBrush(Qt::red);
+        DrawArrow(p, {16, 16}, {25, 7});
+    }));
 }
 
 QPixmap TabPicture(const QString& text) {
-    QPixmap pixmap = Canvas(105, 18);
-    QPainter p(&pixmap);
-    QFont font = p.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(0, 0, 128));
-    p.drawText(pixmap.rect(), Qt::AlignCenter, text);
-    return pixmap;
+    return Drawn(105, 18, [&](QPainter& p) {
+        SetFont(p, 11, true);
+        p.setPen(QColor(0, 0, 128));
+        p.drawText(QRect(0, 0, 105, 18), Qt::AlignCenter, text);
+    });
 }
 
 QIcon ExclamationGlyph() {
-    QPixmap pixmap = Canvas(16, 16);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(220, 0, 0));
-    p.drawRoundedRect(QRectF(6, 1, 4, 10), 1.5, 1.5);
-    p.drawEllipse(QRectF(6, 12, 4, 3.5));
-    return QIcon(pixmap);
+    return QIcon(Drawn(16, 16, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 0, 0));
+        p.drawRoundedRect(QRectF(6, 1, 4, 10), 1.5, 1.5);
+        p.drawEllipse(QRectF(6, 12, 4, 3.5));
+    }));
 }
 
 QIcon TransferGlyph() {
-    QPixmap pixmap = Canvas(28, 18);
-    QPainter p(&pixmap);
-    QFont font = p.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(0, 0, 128));
-    p.drawText(QRect(0, 0, 14, 18), Qt::AlignCenter, QStringLiteral("a"));
-    p.drawText(QRect(14, 0, 14, 18), Qt::AlignCenter, QStringLiteral("b"));
-    p.setPen(QColor(0, 128, 0));
-    p.setBrush(QColor(0, 128, 0));
-    DrawArrow(p, {7, 1}, {7, 4});
-    DrawArrow(p, {21, 17}, {21, 14});
-    return QIcon(pixmap);
+    return QIcon(Drawn(28, 18, [](QPainter& p) {
+        SetFont(p, 11, true);
+        p.setPen(QColor(0, 0, 128));
+        p.drawText(QRect(0, 0, 14, 18), Qt::AlignCenter, QStringLiteral("a"));
+        p.drawText(QRect(14, 0, 14, 18), Qt::AlignCenter, QStringLiteral("b"));
+        p.setPen(QColor(0, 128, 0));
+        p.setBrush(QColor(0, 128, 0));
+        DrawArrow(p, {7, 1}, {7, 4});
+        DrawArrow(p, {21, 17}, {21, 14});
+    }));
 }
 
 QIcon ToolPicture(Tool tool) {
     switch (tool) {
     case Tool::Explorer:
-        return QIcon(Explorer());
+        return QIcon(Drawn(24, 24, DrawExplorer));
     case Tool::WordProcessor:
-        return QIcon(WordProcessor());
+        return QIcon(Drawn(24, 24, DrawWordProcessor));
     case Tool::Notepad:
-        return QIcon(Notepad());
+        return QIcon(Drawn(24, 24, DrawNotepad));
     case Tool::ProgrammersEditor:
-        return QIcon(ProgrammersEditor());
+        return QIcon(Drawn(24, 24, DrawProgrammersEditor));
     case Tool::Paint:
-        return QIcon(Paint());
+        return QIcon(Drawn(24, 24, DrawPaint));
     case Tool::MillingCutter:
-        return QIcon(MillingCutter());
+        return QIcon(Drawn(24, 24, DrawMillingCutter));
     }
     return {};
 }
@@ -205,7 +181,6 @@ QIcon ToolPicture(Tool tool) {
 
 void TAxesSketch::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QPointF origin(width() * 0.42, height() * 0.62);
     QFont font = p.font();
     font.setPixelSize(11);

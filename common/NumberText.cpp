@@ -16,6 +16,15 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Moves past leading white space and an optional sign; true for a minus.
+bool SkipSpaceAndSign(std::string_view text, std::size_t& pos) {
+    while (pos < text.size() && IsSpace(text[pos]))
+        ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        return text[pos++] == '-';
+    return false;
+}
+
 std::size_t SkipDigits(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsDigit(text[pos]))
         ++pos;
@@ -48,13 +57,7 @@ bool IsHugeMagnitude(std::string_view mantissa, long long exponent) {
 } // namespace
 
 std::optional<ScannedNumber> ScanNumber(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && IsSpace(text[pos]))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
+    const bool negative = SkipSpaceAndSign(text, pos);
     const std::size_t mantissaStart = pos;
     std::size_t end = SkipDigits(text, pos);
     std::size_t digitCount = end - mantissaStart;
@@ -103,13 +106,7 @@ double ReadFloat(std::string_view text) {
 
 int ReadInt(std::string_view text) {
     std::size_t pos = 0;
-    while (pos < text.size() && IsSpace(text[pos]))
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
+    const bool negative = SkipSpaceAndSign(text, pos);
     long long value = 0;
     const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
     for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
