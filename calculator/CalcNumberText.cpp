@@ -1,0 +1,217 @@
+#include "calculator/CalcNumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace calculator {
+namespace {
+
+// What an extended value holds; the rounding to fewer digits works on a
+// decimal string this long, so ties are decided on the digits the user would
+// see, not on the binary value.
+constexpr int kDigitStringLength = 18;
+
+bool IsBlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+struct DecimalDigits {
+    std::string digits; // significant digits, the first not zero
+    int exponent;       // the value is 0.d1d2... x 10^exponent
+};
+
+DecimalDigits ToDigitString(long double magnitude) {
+    // d.ddddddddddddddddde+XXXX
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      std::chars_format::scientific, kDigitStringLength - 1);
+    const std::string_view text(buffer.data(), result.ptr);
+    DecimalDigits decimal;
+    decimal.digits = std::string(1, text[0]) + std::string(text.substr(2, kDigitStringLength - 1));
+    std::size_t exponentStart = text.find('e') + 1;
+    if (text[exponentStart] == '+')
+        ++exponentStart;
+    int exponent = 0;
+    std::from_chars(text.data() + exponentStart, text.data() + text.size(), exponent);
+    decimal.exponent = exponent + 1;
+    return decimal;
+}
+
+// Rounds to `count` digits, a 5 in the first dropped digit going away from
+// zero, and drops trailing zeros.
+void RoundDigits(DecimalDigits& decimal, std::size_t count) {
+    std::string& digits = decimal.digits;
+    if (digits.size() > count) {
+        const bool roundUp = digits[count] >= '5';
+        digits.resize(count);
+        if (roundUp) {
+            auto position = digits.rbegin();
+            while (position != digits.rend() && *position == '9')
+                *position++ = '0';
+            if (position == digits.rend()) {
+                digits.insert(digits.begin(), '1');
+                ++decimal.exponent;
+            } else {
+                ++*position;
+            }
+        }
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+}
+
+// Decimal order of a mantissa ("123.45" -> 3, "0.001" -> -2): the value is
+// 0.d1d2... x 10^order. Only called for mantissas with a digit other than 0.
+long long MantissaOrder(std::string_view mantissa) {
+    long long order = 0;
+    bool seenPoint = false;
+    bool seenSignificant = false;
+    for (char c : mantissa) {
+        if (c == '.') {
+            seenPoint = true;
+        } else if (seenSignificant) {
+            if (!seenPoint)
+                ++order;
+        } else if (c != '0') {
+            seenSignificant = true;
+            if (!seenPoint)
+                order = 1;
+        } else if (seenPoint) {
+            --order;
+        }
+    }
+    return order;
+}
+
+constexpr int kSubnormalShift = 64;
+constexpr long double kSubnormalScale = 1e64L;
+
+// Converts a whole text that is known to have the number syntax; false when
+// the value lies outside the normal extended range.
+bool FromChars(const std::string& number, long double& value) {
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    return result.ec == std::errc{};
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+} // namespace
+
+std::string_view TrimCalcText(std::string_view text) {
+    while (!text.empty() && IsBlankOrControl(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlankOrControl(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string FormatCalcNumber(long double value, int precision, char decimalSeparator) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+
+    const int digitsShown = std::clamp(precision, 2, kDigitStringLength);
+    DecimalDigits decimal = ToDigitString(std::fabs(value));
+    RoundDigits(decimal, static_cast<std::size_t>(digitsShown));
+    const std::string& digits = decimal.digits;
+    const int exponent = decimal.exponent;
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent > digitsShown || exponent < -3) {
+        text += digits[0];
+        if (digits.size() > 1)
+            text += decimalSeparator + digits.substr(1);
+        text += 'E';
+        if (exponent - 1 < 0)
+            text += '-';
+        text += std::to_string(std::abs(exponent - 1));
+    } else if (exponent > 0) {
+        const auto integerDigits = static_cast<std::size_t>(exponent);
+        if (digits.size() <= integerDigits)
+            text += digits + std::string(integerDigits - digits.size(), '0');
+        else
+            text +=
+                digits.substr(0, integerDigits) + decimalSeparator + digits.substr(integerDigits);
+    } else {
+        text += "0";
+        text += decimalSeparator;
+        text += std::string(static_cast<std::size_t>(-exponent), '0') + digits;
+    }
+    return text;
+}
+
+std::optional<long double> ParseCalcNumber(std::string_view text, char decimalSeparator) {
+    text = TrimCalcText(text);
+    // The same number with a point and without a plus sign, as from_chars reads it.
+    std::string number;
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        number += text[pos++] == '-' ? "-" : "";
+    const std::size_t mantissaStart = number.size();
+
+    std::size_t end = SkipDigits(text, pos);
+    std::size_t digitCount = end - pos;
+    number += text.substr(pos, end - pos);
+    if (end < text.size() && text[end] == decimalSeparator) {
+        const std::size_t fractionEnd = SkipDigits(text, end + 1);
+        digitCount += fractionEnd - end - 1;
+        number += '.';
+        number += text.substr(end + 1, fractionEnd - end - 1);
+        end = fractionEnd;
+    }
+    if (digitCount == 0)
+        return std::nullopt;
+    const std::string signedMantissa = number;
+    const std::string mantissa = number.substr(mantissaStart);
+
+    long long exponent = 0;
+    if (end < text.size() && (text[end] == 'E' || text[end] == 'e')) {
+        std::size_t exponentPos = end + 1;
+        bool negative = false;
+        if (exponentPos < text.size() && (text[exponentPos] == '+' || text[exponentPos] == '-'))
+            negative = text[exponentPos++] == '-';
+        const std::size_t exponentEnd = SkipDigits(text, exponentPos);
+        if (exponentEnd == exponentPos)
+            return std::nullopt;
+        // Saturates far beyond the extended range; only the sign of the
+        // magnitude matters there.
+        for (std::size_t i = exponentPos; i < exponentEnd && exponent < 1'000'000; ++i)
+            exponent = exponent * 10 + (text[i] - '0');
+        if (negative)
+            exponent = -exponent;
+        number += 'e' + std::to_string(exponent);
+        end = exponentEnd;
+    }
+    if (end != text.size())
+        return std::nullopt;
+
+    long double value = 0;
+    if (!FromChars(number, value)) {
+        if (MantissaOrder(mantissa) + exponent > 0)
+            return std::nullopt; // beyond the extended range
+        // Below the normal range the converter gives up; read the value scaled
+        // into range and scale it back, so subnormal results read back as
+        // what they show.
+        const std::string scaled =
+            signedMantissa + 'e' + std::to_string(exponent + kSubnormalShift);
+        if (!FromChars(scaled, value))
+            return signedMantissa[0] == '-' ? -0.0L : 0.0L;
+        value /= kSubnormalScale;
+    }
+    return value;
+}
+
+} // namespace calculator
