@@ -38,7 +38,9 @@ void TdxCalcDisplay::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), palette().color(QPalette::Base));
     drawFrame(&painter);
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(contentsRect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs, text_);
+    painter.drawText(contentsRect(),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs,
+                     text_);
 }
 
 void TdxCalcDisplay::resizeEvent(QResizeEvent* event) {

@@ -20,7 +20,9 @@ constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kNavy{0, 0, 128};
 
-int ButtonHeightGap(int height) { return MulDiv(height, 4, 22); }
+int ButtonHeightGap(int height) {
+    return MulDiv(height, 4, 22);
+}
 
 // Height of five rows of buttons with their six gaps.
 int RowsHeight(int height) {
@@ -35,7 +37,8 @@ int MulDiv(int a, int b, int c) {
         return -1;
     const long long product = static_cast<long long>(a) * b;
     const long long divisor = c;
-    const long long magnitude = (std::llabs(product) + std::llabs(divisor) / 2) / std::llabs(divisor);
+    const long long magnitude =
+        (std::llabs(product) + std::llabs(divisor) / 2) / std::llabs(divisor);
     if (magnitude > std::numeric_limits<int>::max())
         return -1;
     return static_cast<int>((product < 0) != (divisor < 0) ? -magnitude : magnitude);

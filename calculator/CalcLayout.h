@@ -9,7 +9,8 @@
 // widgets draw and route input from these, and the tables are tested alone.
 namespace calculator {
 
-// a * b / c rounded to the nearest integer, halves away from zero; -1 when c is 0 or the result leaves the int range.
+// a * b / c rounded to the nearest integer, halves away from zero; -1 when c is 0 or the result
+// leaves the int range.
 int MulDiv(int a, int b, int c);
 
 struct CalcRect {

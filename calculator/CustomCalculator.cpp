@@ -75,7 +75,9 @@ char32_t TypedCharacter(const QKeyEvent* event) {
     return text.isEmpty() ? 0 : static_cast<char32_t>(text.front());
 }
 
-QColor ToColor(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+QColor ToColor(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
 } // namespace
 

@@ -7,7 +7,7 @@ TdxPopupCalculator::TdxPopupCalculator(TdxInplaceCalcEdit* field)
     : TCustomdxCalculator(field), field_(field) {
     // A pop-up takes the keyboard while its field's window keeps looking
     // active; clicks on it never move the focus.
-    setWindowFlags(Qt::Popup);
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::NoFocus);
     setShowFocusRect(false);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -20,11 +20,12 @@ TdxPopupCalculator::TdxPopupCalculator(TdxInplaceCalcEdit* field)
 void TdxPopupCalculator::setPopupBorder(TdxPopupBorder border) {
     // pbDefault is resolved by the field before it gets here.
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, border == pbFlat
-                                               ? colours.color(QPalette::Dark)
-                                               : QGuiApplication::palette().color(QPalette::WindowText));
+    colours.setColor(QPalette::WindowText,
+                     border == pbFlat ? colours.color(QPalette::Dark)
+                                      : QGuiApplication::palette().color(QPalette::WindowText));
     setPalette(colours);
-    setFrameStyle(border == pbFrame3D ? QFrame::Panel | QFrame::Raised : QFrame::Box | QFrame::Plain);
+    setFrameStyle(border == pbFrame3D ? QFrame::Panel | QFrame::Raised
+                                      : QFrame::Box | QFrame::Plain);
     setLineWidth(border == pbFrame3D ? 2 : 1);
 }
 

@@ -101,15 +101,14 @@ TEST(GetButtonKindAt, FindsButtonsAndNothingInGapsOrOutside) {
         int y;
         TdxCalcButtonKind kind;
     } cases[] = {
-        {72, 15, cbBack},   {124, 15, cbCancel}, {176, 15, cbClear}, {18, 41, cbMC},
-        {58, 41, cbNum7},   {90, 67, cbNum5},    {154, 93, cbSub},   {186, 119, cbEqual},
-        {122, 119, cbDecimal},
-        {4, 30, cbMC},      // the top-left corner belongs to the button
-        {32, 41, cbNone},   // its right edge does not
-        {38, 41, cbNone},   // the wide gap beside the memory column
-        {58, 28, cbNone},   // between rows
-        {20, 15, cbNone},   // left of Back in the top row
-        {2, 2, cbNone},     {203, 133, cbNone}, {-1, 41, cbNone}, {500, 500, cbNone},
+        {72, 15, cbBack},      {124, 15, cbCancel}, {176, 15, cbClear}, {18, 41, cbMC},
+        {58, 41, cbNum7},      {90, 67, cbNum5},    {154, 93, cbSub},   {186, 119, cbEqual},
+        {122, 119, cbDecimal}, {4, 30, cbMC}, // the top-left corner belongs to the button
+        {32, 41, cbNone},                     // its right edge does not
+        {38, 41, cbNone},                     // the wide gap beside the memory column
+        {58, 28, cbNone},                     // between rows
+        {20, 15, cbNone},                     // left of Back in the top row
+        {2, 2, cbNone},        {203, 133, cbNone},  {-1, 41, cbNone},   {500, 500, cbNone},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetButtonKindAt(rects, c.x, c.y), c.kind) << c.x << ", " << c.y;
@@ -121,10 +120,9 @@ TEST(ButtonCaptionColor, FollowsTheButtonGroups) {
         TdxCalcButtonKind kind;
         Rgb colour;
     } cases[] = {
-        {cbBack, maroon}, {cbCancel, maroon}, {cbClear, maroon}, {cbMC, red},
-        {cbMP, red},      {cbNum0, blue},     {cbNum9, blue},    {cbSign, blue},
-        {cbDecimal, blue}, {cbDiv, red},      {cbAdd, red},      {cbSqrt, navy},
-        {cbPercent, navy}, {cbRev, navy},     {cbEqual, red},
+        {cbBack, maroon}, {cbCancel, maroon}, {cbClear, maroon}, {cbMC, red},       {cbMP, red},
+        {cbNum0, blue},   {cbNum9, blue},     {cbSign, blue},    {cbDecimal, blue}, {cbDiv, red},
+        {cbAdd, red},     {cbSqrt, navy},     {cbPercent, navy}, {cbRev, navy},     {cbEqual, red},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ButtonCaptionColor(c.kind), c.colour) << static_cast<int>(c.kind);
@@ -165,16 +163,27 @@ TEST(GetButtonKindChar, CharacterTableHonoursTheCurrentSeparator) {
         char separator;
         KeyLookup result;
     } cases[] = {
-        {U'0', ',', {cbNum0}},   {U'7', ',', {cbNum7}},      {U'/', ',', {cbDiv}},
-        {U'*', ',', {cbMul}},    {U'-', ',', {cbSub}},       {U'+', ',', {cbAdd}},
-        {U'%', ',', {cbPercent}}, {U'=', ',', {cbEqual}},    {U'@', ',', {cbSqrt}},
-        {8, ',', {cbBack}},      {U',', ',', {cbDecimal}},   {U'.', '.', {cbDecimal}},
+        {U'0', ',', {cbNum0}},
+        {U'7', ',', {cbNum7}},
+        {U'/', ',', {cbDiv}},
+        {U'*', ',', {cbMul}},
+        {U'-', ',', {cbSub}},
+        {U'+', ',', {cbAdd}},
+        {U'%', ',', {cbPercent}},
+        {U'=', ',', {cbEqual}},
+        {U'@', ',', {cbSqrt}},
+        {8, ',', {cbBack}},
+        {U',', ',', {cbDecimal}},
+        {U'.', '.', {cbDecimal}},
         {U'.', ',', {}}, // a period under a comma separator is ignored
         {U',', '.', {}},
         {22, ',', {cbNone, ClipboardAction::Paste}},
         {3, ',', {cbNone, ClipboardAction::Copy}},
-        {U'c', ',', {}},         {U'a', ',', {}},            {13, ',', {}},
-        {U'\u0431', ',', {}},    {0, ',', {}},
+        {U'c', ',', {}},
+        {U'a', ',', {}},
+        {13, ',', {}},
+        {U'\u0431', ',', {}},
+        {0, ',', {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetButtonKindChar(c.character, c.separator), c.result)
