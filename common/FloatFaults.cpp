@@ -7,7 +7,9 @@
 
 namespace common {
 
-FloatFaultScope::FloatFaultScope() { std::feclearexcept(FE_ALL_EXCEPT); }
+FloatFaultScope::FloatFaultScope() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 void FloatFaultScope::Check() const {
     // One computation rarely raises more than one flag; when it does, the

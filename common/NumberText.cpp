@@ -12,7 +12,9 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t SkipDigits(std::string_view text, std::size_t pos) {
     while (pos < text.size() && IsDigit(text[pos]))
@@ -88,8 +90,8 @@ std::optional<ScannedNumber> ScanNumber(std::string_view text, std::size_t pos) 
         std::from_chars(text.data() + mantissaStart, text.data() + end, magnitude);
     if (ec == std::errc::result_out_of_range) {
         const auto mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
-        magnitude = IsHugeMagnitude(mantissa, exponent) ? std::numeric_limits<double>::infinity()
-                                                        : 0.0;
+        magnitude =
+            IsHugeMagnitude(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return ScannedNumber{negative ? -magnitude : magnitude, end};
 }
@@ -120,7 +122,9 @@ int ReadInt(std::string_view text) {
     return static_cast<int>(negative ? -value : value);
 }
 
-std::string_view ClipNumberText(std::string_view text) { return text.substr(0, kMaxNumberText); }
+std::string_view ClipNumberText(std::string_view text) {
+    return text.substr(0, kMaxNumberText);
+}
 
 std::string FormatFixed(double value, int decimals) {
     // Large enough for the fixed form of the largest double with any decimals we use.

@@ -9,13 +9,17 @@ bool FakePlatform::CreateProcess(const std::string& commandLine) {
     return processStarts;
 }
 
-void FakePlatform::ShellOpen(const std::string& name) { calls.push_back({"ShellOpen", name}); }
+void FakePlatform::ShellOpen(const std::string& name) {
+    calls.push_back({"ShellOpen", name});
+}
 
 void FakePlatform::ShellAbout(const std::string& appName, const std::string& otherText) {
     calls.push_back({"ShellAbout", appName + "|" + otherText});
 }
 
-void FakePlatform::Beep() { calls.push_back({"Beep", ""}); }
+void FakePlatform::Beep() {
+    calls.push_back({"Beep", ""});
+}
 
 void FakePlatform::SetClipboardText(const std::string& text) {
     calls.push_back({"SetClipboardText", text});
@@ -27,8 +31,12 @@ int FakePlatform::BeepCount() const {
         std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.what == "Beep"; }));
 }
 
-ScopedFakePlatform::ScopedFakePlatform() : previous_(Installed()) { Install(this); }
+ScopedFakePlatform::ScopedFakePlatform() : previous_(Installed()) {
+    Install(this);
+}
 
-ScopedFakePlatform::~ScopedFakePlatform() { Install(previous_); }
+ScopedFakePlatform::~ScopedFakePlatform() {
+    Install(previous_);
+}
 
 } // namespace platform

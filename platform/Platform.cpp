@@ -12,8 +12,12 @@ Platform& Current() {
     return *installed;
 }
 
-Platform* Installed() { return installed; }
+Platform* Installed() {
+    return installed;
+}
 
-void Install(Platform* platform) { installed = platform; }
+void Install(Platform* platform) {
+    installed = platform;
+}
 
 } // namespace platform

@@ -14,11 +14,10 @@ struct ReadCase {
 
 TEST(ReadFloat, TakesTheDecimalPrefixLikeAtofInTheClassicLocale) {
     const ReadCase cases[] = {
-        {"12.5", 12.5},   {"1.5e2", 150},    {"abc", 0},       {"", 0},
-        {"7 apples", 7},  {"  -3.25x", -3.25}, {"+.5", 0.5},   {"5.", 5},
-        {"0,3", 0},       {"1e", 1},         {"1e+", 1},       {"2E-3", 0.002},
-        {"0x10", 0},      {"inf", 0},        {"nan", 0},       {"-", 0},
-        {".", 0},         {"\t\n 8", 8},     {"1e-400", 0},    {"30 мм", 30},
+        {"12.5", 12.5}, {"1.5e2", 150}, {"abc", 0}, {"", 0},   {"7 apples", 7}, {"  -3.25x", -3.25},
+        {"+.5", 0.5},   {"5.", 5},      {"0,3", 0}, {"1e", 1}, {"1e+", 1},      {"2E-3", 0.002},
+        {"0x10", 0},    {"inf", 0},     {"nan", 0}, {"-", 0},  {".", 0},        {"\t\n 8", 8},
+        {"1e-400", 0},  {"30 мм", 30},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(common::ReadFloat(c.text), c.expected) << '"' << c.text << '"';
@@ -51,7 +50,7 @@ TEST(ReadInt, TakesTheLeadingIntegerLikeAtoi) {
 TEST(FormatFixed, WritesAPointAndTheGivenDecimals) {
     EXPECT_EQ(common::FormatFixed(12.5, 4), "12.5000");
     EXPECT_EQ(common::FormatFixed(-0.7071067811, 6), "-0.707107");
-    EXPECT_EQ(common::FormatFixed(0.125, 2), "0.12"); // exact binary tie: to even, as printf
+    EXPECT_EQ(common::FormatFixed(0.125, 2), "0.12");    // exact binary tie: to even, as printf
     EXPECT_EQ(common::FormatFixed(1e74, 4).size(), 79u); // the longest that still fits
 }
 

@@ -64,8 +64,7 @@ bool Start(Display* display, char* program, Started& started) {
     started.pid = pid;
     if (!WaitForMap(display, started.window, begin + std::chrono::seconds(30)))
         return false;
-    started.milliseconds =
-        std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    started.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
     return true;
 }
 

@@ -16,13 +16,17 @@ bool LinuxPlatform::CreateProcess(const std::string& commandLine) {
     return QProcess::startDetached(program, arguments);
 }
 
-void LinuxPlatform::ShellOpen(const std::string& name) { CreateProcess(name); }
+void LinuxPlatform::ShellOpen(const std::string& name) {
+    CreateProcess(name);
+}
 
 void LinuxPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {
     QMessageBox::about(nullptr, QString::fromStdString(appName), QString::fromStdString(otherText));
 }
 
-void LinuxPlatform::Beep() { QApplication::beep(); }
+void LinuxPlatform::Beep() {
+    QApplication::beep();
+}
 
 std::string LinuxPlatform::ClipboardText() {
     return QGuiApplication::clipboard()->text().toStdString();

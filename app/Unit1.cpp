@@ -1,0 +1,136 @@
+#include "app/Unit1.h"
+
+#include "app/Pictures.h"
+#include "ui/DefaultButton.h"
+#include "ui/Handler.h"
+
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolTip>
+
+TfrmCalc* frmCalc = nullptr;
+
+namespace {
+
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
+    setupUi(this);
+    setWindowTitle(QString());
+    setWindowIcon(pictures::ProgramIcon());
+    SetUpPictures();
+    SetUpFonts();
+
+    for (QLineEdit* silver : {static_cast<QLineEdit*>(dxR), static_cast<QLineEdit*>(dxResY)}) {
+        QPalette palette = silver->palette();
+        palette.setColor(QPalette::Base, QColor(192, 192, 192));
+        silver->setPalette(palette);
+    }
+    dxEd->setLowerCase(true);
+
+    tbSphera->tabBar()->addTab(QStringLiteral("."));
+    tbSphera->tabBar()->addTab(QStringLiteral("."));
+    tbSphera->tabBar()->setTabIcon(0, pictures::TabPicture(QStringLiteral("(φ, θ, r)->(i,j,k)")));
+    tbSphera->tabBar()->setTabIcon(1, pictures::TabPicture(QStringLiteral("(i,j,k)->(φ, θ, r)")));
+    tbSphera->tabBar()->setIconSize(QSize(105, 18));
+    tbSphera->setTabIndex(0);
+
+    StatusBar1->setPanelWidths({150, 50});
+    StatusBar1->setPanelText(1, AuthorLine());
+    StatusBar1->showHintsOf(this);
+
+    ui::SetDefaultButton(this, btCalcSf);
+    ConnectHandlers();
+
+    // Centred on the desktop.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+const QString& TfrmCalc::AuthorLine() {
+    static const QString line = QStringLiteral("© Ostrelle");
+    return line;
+}
+
+void TfrmCalc::SetUpPictures() {
+    using pictures::Tool;
+    BitBtn1->setIcon(pictures::ExclamationGlyph());
+    btCalcSf->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    btEditTrans->setIcon(pictures::TransferGlyph());
+    btEditTrans->setIconSize(QSize(28, 18));
+    const Tool tools[] = {Tool::Explorer,          Tool::WordProcessor, Tool::Notepad,
+                          Tool::ProgrammersEditor, Tool::Paint,         Tool::MillingCutter};
+    QToolButton* buttons[] = {ToolButton1, ToolButton2, ToolButton3,
+                              ToolButton4, ToolButton5, ToolButton6};
+    for (std::size_t i = 0; i < std::size(tools); ++i)
+        buttons[i]->setIcon(pictures::ToolPicture(tools[i]));
+}
+
+void TfrmCalc::SetUpFonts() {
+    QFont captionFont = font();
+    captionFont.setPixelSize(13);
+    captionFont.setBold(true);
+    for (QLabel* label : {Image3, Image4, Label7, Label4, Label5, Label6})
+        label->setFont(captionFont);
+}
+
+void TfrmCalc::ConnectHandlers() {
+    connect(btCalcSf, &QPushButton::clicked, this,
+            [this] { ui::RunHandler([this] { btCalcSfClick(); }); });
+    connect(dxEd, &QLineEdit::textChanged, this,
+            [this] { ui::RunHandler([this] { dxEdChange(); }); });
+    connect(btEditTrans, &QPushButton::clicked, this,
+            [this] { ui::RunHandler([this] { btEditTransClick(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this,
+            [this] { ui::RunHandler([this] { BitBtn1Click(); }); });
+}
+
+QLineEdit* TfrmCalc::Field(vector::VectorField field) const {
+    switch (field) {
+    case vector::VectorField::Theta:
+        return dxtheta;
+    case vector::VectorField::Phi:
+        return dxf;
+    case vector::VectorField::R:
+        return dxR;
+    case vector::VectorField::I:
+        return dxi;
+    case vector::VectorField::J:
+        return dxj;
+    case vector::VectorField::K:
+        return dxk;
+    }
+    return nullptr;
+}
+
+int TfrmCalc::SelectedTab() const {
+    return tbSphera->TabIndex();
+}
+
+std::string TfrmCalc::FieldText(vector::VectorField field) const {
+    return Field(field)->text().toStdString();
+}
+
+void TfrmCalc::SetFieldText(vector::VectorField field, const std::string& text) {
+    QLineEdit* edit = Field(field);
+    edit->setText(ToQt(text));
+    edit->repaint();
+}
+
+std::string TfrmCalc::LineText() const {
+    return dxEd->text().toStdString();
+}
+
+void TfrmCalc::SetLineText(const std::string& text) {
+    dxEd->setText(ToQt(text));
+    dxEd->repaint();
+}
+
+void TfrmCalc::ShowNotice(const std::string& text) {
+    QToolTip::showText(mapToGlobal(rect().bottomRight()), ToQt(text), this);
+}

@@ -1,0 +1,145 @@
+#include "app/Unit1.h"
+#include "platform/FakePlatform.h"
+#include "ui/MessageBox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() {
+        previousBoxHandler_ = ui::SetMessageBoxHandler(
+            [this](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    ~MainWindowTest() override { ui::SetMessageBoxHandler(previousBoxHandler_); }
+
+    QLineEdit* Edit(const char* name) { return window.findChild<QLineEdit*>(name); }
+    QString Text(const char* name) { return Edit(name)->text(); }
+    void SelectTab(int index) { window.findChild<QTabBar*>()->setCurrentIndex(index); }
+
+    void TypeLine(const QString& text) {
+        QLineEdit* line = Edit("dxEd");
+        line->clear();
+        line->setFocus();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(line, &press);
+        }
+    }
+
+    platform::ScopedFakePlatform platform;
+    std::vector<ui::MessageBoxRequest> boxes;
+    TfrmCalc window;
+
+private:
+    ui::MessageBoxHandler previousBoxHandler_;
+};
+
+TEST_F(MainWindowTest, StartsWithTheInitialTexts) {
+    for (const char* field : {"dxtheta", "dxf", "dxi", "dxj", "dxk", "dxResX"})
+        EXPECT_EQ(Text(field), "0") << field;
+    for (const char* field : {"dxR", "dxEd", "dxResY"})
+        EXPECT_EQ(Text(field), "") << field;
+    EXPECT_EQ(window.findChild<QTabBar*>()->currentIndex(), 0);
+    EXPECT_EQ(window.size(), QSize(291, 392));
+}
+
+TEST_F(MainWindowTest, TheStatusBarShowsTheHintOfTheControlUnderThePointer) {
+    auto* statusPanel = [&] { return window.findChild<QWidget*>("StatusBar1"); }();
+    ASSERT_TRUE(statusPanel);
+    const struct {
+        const char* control;
+        const char* hint;
+    } cases[] = {{"btCalcSf", "Расчет сферических координат"},
+                 {"dxi", "компонента i"},
+                 {"BitBtn1", ""},
+                 {"dxResY", "y="}};
+    for (const auto& c : cases) {
+        QWidget* control = window.findChild<QWidget*>(c.control);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        const auto labels = statusPanel->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 2);
+        EXPECT_EQ(labels[0]->text(), QString::fromUtf8(c.hint)) << c.control;
+        EXPECT_FALSE(labels[1]->text().isEmpty());
+    }
+}
+
+TEST_F(MainWindowTest, EnterInAFieldRunsTheCalculation) {
+    Edit("dxtheta")->setText("90");
+    Edit("dxf")->setText("90");
+    Edit("dxtheta")->setFocus();
+    QTest::keyClick(Edit("dxtheta"), Qt::Key_Return);
+    EXPECT_EQ(Text("dxj"), "1.000000");
+    EXPECT_EQ(Text("dxR"), "1.0000");
+}
+
+TEST_F(MainWindowTest, TypedLettersBecomeLowerCaseAndEveryChangeRecalculates) {
+    SelectTab(1);
+    TypeLine("1E-3 0 0");
+    EXPECT_EQ(Text("dxEd"), "1e-3 0 0");
+    EXPECT_EQ(Text("dxi"), "1.000000");
+    EXPECT_EQ(Text("dxtheta"), "90.0000");
+
+    TypeLine("(0;1;0)");
+    EXPECT_EQ(Text("dxj"), "1.000000");
+    EXPECT_EQ(Text("dxf"), "90.0000");
+
+    SelectTab(0);
+    TypeLine("30|60|5");
+    EXPECT_EQ(Text("dxi"), "0.250000");
+    EXPECT_EQ(Text("dxR"), "1.0000");
+    TypeLine("ПРИВЕТ");
+    EXPECT_EQ(Text("dxEd"), "привет");
+}
+
+TEST_F(MainWindowTest, TransferWritesTheLineAndAnEqualLineRunsNothing) {
+    Edit("dxtheta")->setText("45");
+    Edit("dxf")->setText("90");
+    window.findChild<QPushButton*>("btCalcSf")->click();
+    window.findChild<QPushButton*>("btEditTrans")->click();
+    EXPECT_EQ(Text("dxEd"), "45.0000 90.0000 ");
+    Edit("dxR")->setText("kept");
+    window.findChild<QPushButton*>("btEditTrans")->click();
+    EXPECT_EQ(Text("dxR"), "kept");
+}
+
+TEST_F(MainWindowTest, OverflowShowsTheErrorBoxAndKeepsTheFields) {
+    SelectTab(1);
+    Edit("dxi")->setText("1e200");
+    Edit("dxtheta")->setText("7");
+    window.findChild<QPushButton*>("btCalcSf")->click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Floating point overflow.");
+    EXPECT_EQ(boxes[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(boxes[0].icon, ui::BoxIcon::Error);
+    EXPECT_EQ(Text("dxi"), "1e200");
+    EXPECT_EQ(Text("dxtheta"), "7");
+}
+
+TEST_F(MainWindowTest, NumberTextIgnoresTheProcessLocale) {
+    // The application object has set the C library's locale from the
+    // environment; under ru_RU.UTF-8 printf and strtod would use commas.
+    SelectTab(1);
+    Edit("dxi")->setText("0,6");
+    Edit("dxj")->setText("0.8");
+    window.findChild<QPushButton*>("btCalcSf")->click();
+    EXPECT_EQ(Text("dxi"), "0.600000");
+    EXPECT_EQ(Text("dxj"), "0.800000");
+    EXPECT_EQ(Text("dxf"), "53.1301");
+}
+
+} // namespace
