@@ -28,6 +28,7 @@ private:
     QLineEdit* Field(vector::VectorField field) const;
     void SetUpPictures();
     void SetUpFonts();
+    void SetUpCalculator();
     void ConnectHandlers();
 };
 

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
@@ -220,21 +219,25 @@ void TCustomdxCalculator::HandleCalcKey(QKeyEvent* event) {
     }
 }
 
-// Enter belongs to the window's default button first, as in a dialog.
-bool TCustomdxCalculator::ClickDefaultButton() {
-    const QList<QPushButton*> buttons = window()->findChildren<QPushButton*>();
-    for (QPushButton* button : buttons) {
-        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
+// Enter and Escape go to the window's dialog keys first (its default or
+// cancel button); the keypad acts on them only when the window leaves them.
+bool TCustomdxCalculator::OfferToWindow(const QKeyEvent* event) {
+    QWidget* top = window();
+    if (top == this)
+        return false;
+    QKeyEvent offered(event->type(), event->key(), event->modifiers(), event->text(),
+                      event->isAutoRepeat());
+    // A window that does not take the key ignores it; a filter that takes it
+    // leaves it accepted.
+    offered.setAccepted(true);
+    QApplication::sendEvent(top, &offered);
+    return offered.isAccepted();
 }
 
 void TCustomdxCalculator::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !event->isAutoRepeat() && ClickDefaultButton())
+    const int key = event->key();
+    const bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+    if (dialogKey && OfferToWindow(event))
         return;
     HandleCalcKey(event);
 }

@@ -84,7 +84,7 @@ private:
     void PaintButton(QPainter& screen, calculator::TdxCalcButtonKind kind);
     void DrawButtonFace(QPainter& painter, const QRect& rect, calculator::TdxCalcButtonKind kind);
     void ActOn(const calculator::KeyLookup& lookup);
-    bool ClickDefaultButton();
+    bool OfferToWindow(const QKeyEvent* event);
     void SetButtonDown(calculator::TdxCalcButtonKind kind, bool down);
 
     calculator::CalcMetrics metrics_;

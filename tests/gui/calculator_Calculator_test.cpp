@@ -2,6 +2,7 @@
 #include "calculator/Calculator.h"
 #include "platform/FakePlatform.h"
 #include "tests/gui/CalcTestInput.h"
+#include "ui/DefaultButton.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,14 +156,13 @@ TEST_F(KeypadTest, KeyAndCharacterTablesReachTheEngine) {
     }
 }
 
-TEST_F(KeypadTest, EnterClicksTheWindowsDefaultButtonFirst) {
+TEST_F(KeypadTest, EnterGoesToTheWindowsDefaultButtonFirst) {
     Type(keypad, "2+3");
     Key(keypad, Qt::Key_Return, "\r");
     EXPECT_EQ(Shown(), "5");
 
     auto* button = new QPushButton(&window);
-    button->setDefault(true);
-    button->show();
+    ui::SetDefaultButton(&window, button);
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
     Type(keypad, "+4");
