@@ -12,9 +12,6 @@
 
 TdxInplaceCalcEdit::TdxInplaceCalcEdit(QWidget* parent) : QLineEdit(parent) {}
 
-// The keypad is a child of the field and goes with it.
-TdxInplaceCalcEdit::~TdxInplaceCalcEdit() = default;
-
 QRect TdxInplaceCalcEdit::dropDownButtonRect() const {
     const int inset = hasFrame() ? 2 : 0;
     const int buttonHeight = height() - 2 * inset;
@@ -87,7 +84,6 @@ void TdxInplaceCalcEdit::DropDown() {
     popup_->setButtonStyle(buttonStyle_);
     popup_->setShowButtonFrame(showButtonFrame_);
     popup_->SetPrecision(precision_);
-    popup_->setShowFocusRect(false);
     popup_->setAttribute(Qt::WA_NoMouseReplay, false);
     // A fresh engine at every opening: nothing pending, memory 0.
     popup_->Relayout();

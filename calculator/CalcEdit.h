@@ -21,7 +21,6 @@ class TdxInplaceCalcEdit : public QLineEdit {
 
 public:
     explicit TdxInplaceCalcEdit(QWidget* parent = nullptr);
-    ~TdxInplaceCalcEdit() override;
 
     bool beepOnError() const { return beepOnError_; }
     void setBeepOnError(bool on) { beepOnError_ = on; }
@@ -41,7 +40,7 @@ public:
     // Opens the keypad below the field, unless it is open or the field is read-only.
     virtual void DropDown();
     bool droppedDown() const { return droppedDown_; }
-    // The keypad, once it has been opened (null before).
+    // The keypad, once it has been opened (null before); a child of the field.
     TdxPopupCalculator* popupCalculator() const { return popup_; }
     // The drop-down button, in field coordinates.
     QRect dropDownButtonRect() const;
