@@ -24,6 +24,7 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
     setWindowIcon(pictures::ProgramIcon());
     SetUpPictures();
     SetUpFonts();
+    SetUpCalculator();
 
     for (QLineEdit* silver : {static_cast<QLineEdit*>(dxR), static_cast<QLineEdit*>(dxResY)}) {
         QPalette palette = silver->palette();
@@ -69,6 +70,18 @@ void TfrmCalc::SetUpPictures() {
                               ToolButton4, ToolButton5, ToolButton6};
     for (std::size_t i = 0; i < std::size(tools); ++i)
         buttons[i]->setIcon(pictures::ToolPicture(tools[i]));
+}
+
+// The keypad computes into its display; the vector fields drop down flat
+// extra-flat keypads.
+void TfrmCalc::SetUpCalculator() {
+    dxCalculator1->setBorderStyle(bsSingle);
+    dxCalculator1->setAssociate(dxResX);
+    for (TdxCalcEdit* field : {dxtheta, dxf, dxi, dxj, dxk}) {
+        field->setPopupBorder(pbFlat);
+        field->setButtonStyle(bsExtraFlat);
+        field->setShowButtonFrame(true);
+    }
 }
 
 void TfrmCalc::SetUpFonts() {

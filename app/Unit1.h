@@ -62,6 +62,7 @@ private:
     QLineEdit* Field(vector::VectorField field) const;
     void SetUpPictures();
     void SetUpFonts();
+    void SetUpCalculator();
     void ConnectHandlers();
     void SetUpShell();
 };

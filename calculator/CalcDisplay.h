@@ -1,15 +1,33 @@
 #pragma once
 
-#include <QLineEdit>
+#include <QFrame>
+#include <QString>
 
-// Read-only, right-aligned display of the keypad's result.
-class TdxCalcDisplay : public QLineEdit {
+// Read-only display of the keypad's result: one line, right-aligned,
+// vertically centred, with a height that follows its font.
+class TdxCalcDisplay : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
-    explicit TdxCalcDisplay(QWidget* parent = nullptr) : QLineEdit(QStringLiteral("0"), parent) {
-        setReadOnly(true);
-        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setFocusPolicy(Qt::ClickFocus);
-    }
+    explicit TdxCalcDisplay(QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+
+    // Sunken edge with the three-dimensional look, else a one-pixel border.
+    bool ctl3D() const { return ctl3D_; }
+    void setCtl3D(bool on);
+
+    // Height := text height + the border allowance of the look.
+    void AdjustHeight();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString text_ = QStringLiteral("0");
+    bool ctl3D_ = true;
 };

@@ -27,7 +27,9 @@ protected:
     ~MainWindowTest() override { ui::SetMessageBoxHandler(previousBoxHandler_); }
 
     QLineEdit* Edit(const char* name) { return window.findChild<QLineEdit*>(name); }
-    QString Text(const char* name) { return Edit(name)->text(); }
+    QString Text(const char* name) {
+        return window.findChild<QWidget*>(name)->property("text").toString();
+    }
     void SelectTab(int index) { window.findChild<QTabBar*>()->setCurrentIndex(index); }
 
     void TypeLine(const QString& text) {

@@ -1,0 +1,55 @@
+#include "calculator/CalcDisplay.h"
+
+#include <QEvent>
+#include <QPainter>
+
+TdxCalcDisplay::TdxCalcDisplay(QWidget* parent) : QFrame(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setBackgroundRole(QPalette::Base);
+    setFocusPolicy(Qt::NoFocus);
+    setCtl3D(true);
+    resize(100, height());
+}
+
+void TdxCalcDisplay::setText(const QString& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    update();
+}
+
+void TdxCalcDisplay::setCtl3D(bool on) {
+    ctl3D_ = on;
+    setFrameStyle(on ? QFrame::Panel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
+    setLineWidth(on ? 2 : 1);
+    AdjustHeight();
+}
+
+void TdxCalcDisplay::AdjustHeight() {
+    // Eight (or six) system border heights of one pixel around the text.
+    const int allowance = ctl3D_ ? 8 : 6;
+    const int wanted = fontMetrics().height() + allowance;
+    if (height() != wanted)
+        resize(width(), wanted);
+}
+
+void TdxCalcDisplay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    drawFrame(&painter);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(contentsRect(),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs,
+                     text_);
+}
+
+void TdxCalcDisplay::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    AdjustHeight();
+}
+
+void TdxCalcDisplay::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AdjustHeight();
+}

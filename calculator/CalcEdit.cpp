@@ -1,0 +1,130 @@
+#include "calculator/CalcEdit.h"
+
+#include "calculator/CalcEngine.h"
+#include "calculator/PopupCalculator.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+TdxInplaceCalcEdit::TdxInplaceCalcEdit(QWidget* parent) : QLineEdit(parent) {}
+
+QRect TdxInplaceCalcEdit::dropDownButtonRect() const {
+    const int inset = hasFrame() ? 2 : 0;
+    const int buttonHeight = height() - 2 * inset;
+    const int buttonWidth = qBound(12, buttonHeight - 2, 17);
+    return QRect(width() - inset - buttonWidth, inset, buttonWidth, buttonHeight);
+}
+
+void TdxInplaceCalcEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    setTextMargins(0, 0, dropDownButtonRect().width(), 0);
+}
+
+void TdxInplaceCalcEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    const QRect button = dropDownButtonRect();
+    painter.fillRect(button, palette().color(QPalette::Button));
+    qDrawWinButton(&painter, button, palette(), droppedDown_);
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    arrow.rect = button.adjusted(3, 4, -3, -4);
+    arrow.palette.setColor(QPalette::ButtonText, palette().color(QPalette::WindowText));
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+}
+
+void TdxInplaceCalcEdit::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool alt = event->modifiers().testFlag(Qt::AltModifier);
+    if ((alt && (key == Qt::Key_Down || key == Qt::Key_Up)) || (!alt && key == Qt::Key_F4)) {
+        DropDown();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TdxInplaceCalcEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton &&
+        dropDownButtonRect().contains(event->position().toPoint())) {
+        DropDown();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void TdxInplaceCalcEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (dropDownButtonRect().contains(event->position().toPoint())) {
+        mousePressEvent(event);
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+TdxPopupBorder TdxInplaceCalcEdit::EffectivePopupBorder() const {
+    if (popupBorder_ != pbDefault)
+        return popupBorder_;
+    return hasFrame() ? pbFrame3D : pbSingle;
+}
+
+void TdxInplaceCalcEdit::DropDown() {
+    if (droppedDown_ || isReadOnly())
+        return;
+    if (!popup_)
+        popup_ = new TdxPopupCalculator(this);
+    Q_EMIT dropDown();
+
+    popup_->setPopupBorder(EffectivePopupBorder());
+    popup_->setQuickClose(quickClose_);
+    popup_->setFont(font());
+    popup_->SetBeepOnError(beepOnError_);
+    popup_->setButtonStyle(buttonStyle_);
+    popup_->setShowButtonFrame(showButtonFrame_);
+    popup_->SetPrecision(precision_);
+    popup_->setAttribute(Qt::WA_NoMouseReplay, false);
+    // A fresh engine at every opening: nothing pending, memory 0.
+    popup_->Relayout();
+    PlacePopup();
+
+    droppedDown_ = true;
+    update(dropDownButtonRect());
+    popup_->show();
+}
+
+void TdxInplaceCalcEdit::PlacePopup() {
+    const QSize size = popup_->size();
+    const QPoint fieldTop = mapToGlobal(QPoint(0, 0));
+    int x = fieldTop.x();
+    if (popupAlignment_ == paRight)
+        x += width() - size.width();
+    else if (popupAlignment_ == paCenter)
+        x += (width() - size.width()) / 2;
+    int y = fieldTop.y() + height();
+
+    // Kept on the screen: moved left or right, and above the field when
+    // there is no room below it.
+    const QRect area = screen()->availableGeometry();
+    x = qMax(area.left(), qMin(x, area.right() + 1 - size.width()));
+    if (y + size.height() > area.bottom() + 1)
+        y = fieldTop.y() - size.height();
+    y = qMax(area.top(), y);
+    popup_->move(x, y);
+}
+
+void TdxInplaceCalcEdit::ClosedUp() {
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+        setFocus(Qt::PopupFocusReason);
+    droppedDown_ = false;
+    update(dropDownButtonRect());
+    if (text() == QLatin1String(calculator::sdxCalcError)) {
+        setText(QStringLiteral("0"));
+        setModified(true);
+    }
+}
+
+TCustomdxCalcEdit::TCustomdxCalcEdit(QWidget* parent) : TdxInplaceCalcEdit(parent) {
+    setText(QStringLiteral("0"));
+}

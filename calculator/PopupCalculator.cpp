@@ -1,0 +1,85 @@
+#include "calculator/PopupCalculator.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+TdxPopupCalculator::TdxPopupCalculator(TdxInplaceCalcEdit* field)
+    : TCustomdxCalculator(field), field_(field) {
+    // A pop-up takes the keyboard while its field's window keeps looking
+    // active; clicks on it never move the focus.
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    setFocusPolicy(Qt::NoFocus);
+    setShowFocusRect(false);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive && isVisible())
+                    HidePopup();
+            });
+}
+
+void TdxPopupCalculator::setPopupBorder(TdxPopupBorder border) {
+    // pbDefault is resolved by the field before it gets here.
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText,
+                     border == pbFlat ? colours.color(QPalette::Dark)
+                                      : QGuiApplication::palette().color(QPalette::WindowText));
+    setPalette(colours);
+    setFrameStyle(border == pbFrame3D ? QFrame::Panel | QFrame::Raised
+                                      : QFrame::Box | QFrame::Plain);
+    setLineWidth(border == pbFrame3D ? 2 : 1);
+}
+
+void TdxPopupCalculator::HidePopup() {
+    if (isVisible())
+        hide();
+}
+
+void TdxPopupCalculator::hideEvent(QHideEvent* event) {
+    TCustomdxCalculator::hideEvent(event);
+    ReleaseInput();
+    field_->ClosedUp();
+}
+
+void TdxPopupCalculator::GetEditValue(std::string& value) const {
+    value = field_->text().toStdString();
+}
+
+void TdxPopupCalculator::SetEditValue(const std::string& value) {
+    if (field_->isReadOnly())
+        return;
+    try {
+        field_->setText(QString::fromStdString(value));
+        field_->setModified(true);
+    } catch (...) {
+        // The error box must not appear under an open keypad.
+        HidePopup();
+        throw;
+    }
+}
+
+void TdxPopupCalculator::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool alt = event->modifiers().testFlag(Qt::AltModifier);
+    if ((alt && (key == Qt::Key_Up || key == Qt::Key_Down)) || key == Qt::Key_F4 ||
+        key == Qt::Key_Escape) {
+        HidePopup();
+        return;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool closeAfter = enter || (quickClose_ && event->text() == QStringLiteral("="));
+    HandleCalcKey(event);
+    if (closeAfter)
+        HidePopup();
+}
+
+void TdxPopupCalculator::mousePressEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) {
+        TCustomdxCalculator::mousePressEvent(event);
+        return;
+    }
+    // A press outside closes the keypad; one on the field's own drop-down
+    // button must not open it again at once.
+    const QPoint onField = field_->mapFromGlobal(event->globalPosition().toPoint());
+    setAttribute(Qt::WA_NoMouseReplay, field_->dropDownButtonRect().contains(onField));
+    HidePopup();
+}

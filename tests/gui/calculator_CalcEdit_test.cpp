@@ -1,0 +1,228 @@
+#include "calculator/CalcEdit.h"
+#include "calculator/PopupCalculator.h"
+#include "platform/FakePlatform.h"
+#include "tests/gui/CalcTestInput.h"
+#include "ui/MessageBox.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace calculator;
+using namespace calctest;
+
+namespace {
+
+// A vector field in a window, with the main window's drop-down settings.
+class DropDownTest : public testing::Test {
+protected:
+    DropDownTest() {
+        system.decimalSeparator = ',';
+        window.resize(300, 300);
+        field = new TdxCalcEdit(&window);
+        field->setGeometry(10, 10, 120, 21);
+        field->setPopupBorder(pbFlat);
+        field->setButtonStyle(bsExtraFlat);
+        field->setShowButtonFrame(true);
+        other = new QLineEdit(&window);
+        other->setGeometry(10, 250, 120, 21);
+        window.show();
+        field->setFocus();
+    }
+
+    TdxPopupCalculator* Open(const QString& text) {
+        field->setText(text);
+        field->setModified(false);
+        field->DropDown();
+        return field->popupCalculator();
+    }
+    bool IsOpen() const {
+        return field->popupCalculator() && field->popupCalculator()->isVisible();
+    }
+    void ClickButton(TdxPopupCalculator* popup, TdxCalcButtonKind kind) {
+        Click(popup, popup->ButtonRect(kind).center());
+    }
+
+    platform::ScopedFakePlatform system;
+    QWidget window;
+    TdxCalcEdit* field;
+    QLineEdit* other;
+};
+
+TEST_F(DropDownTest, OpensBelowTheFieldWithItsSettings) {
+    EXPECT_EQ(field->text(), "0");
+    EXPECT_EQ(field->popupCalculator(), nullptr); // created on first use
+    TdxPopupCalculator* popup = Open("12");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(field->droppedDown());
+    EXPECT_EQ(popup->pos(), field->mapToGlobal(QPoint(0, field->height())));
+    EXPECT_EQ(popup->size(), QSize(206, 136));
+    EXPECT_EQ(popup->buttonStyle(), bsExtraFlat);
+    EXPECT_TRUE(popup->showButtonFrame());
+    EXPECT_FALSE(popup->showFocusRect());
+    EXPECT_EQ(popup->focusPolicy(), Qt::NoFocus);
+    field->DropDown(); // already open: nothing
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(DropDownTest, KeySequencesEditTheFieldText) {
+    const struct {
+        const char* name;
+        QString keys;
+        int closingKey;
+        QString left;
+        bool modified;
+    } cases[] = {
+        {"+ 3 Enter computes and closes", "+3", Qt::Key_Return, "15", true},
+        {"7 Escape keeps 7", "7", Qt::Key_Escape, "7", true},
+        {"Escape alone changes nothing", "", Qt::Key_Escape, "12", false},
+        {"Back first starts from 0", "\b", Qt::Key_Escape, "0", true},
+        {"an error left behind becomes 0", "/0=", Qt::Key_Escape, "0", true},
+        {"F4 closes", "*2=", Qt::Key_F4, "24", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TdxPopupCalculator* popup = Open("12");
+        Type(popup, c.keys);
+        EXPECT_TRUE(IsOpen());
+        Key(popup, c.closingKey, c.closingKey == Qt::Key_Return ? "\r" : "");
+        EXPECT_FALSE(IsOpen());
+        EXPECT_FALSE(field->droppedDown());
+        EXPECT_EQ(field->text(), c.left);
+        EXPECT_EQ(field->isModified(), c.modified);
+    }
+}
+
+TEST_F(DropDownTest, ErrorShowsWhileOpen) {
+    TdxPopupCalculator* popup = Open("12");
+    Type(popup, "/0=");
+    EXPECT_EQ(field->text(), "Error");
+    popup->HidePopup();
+    EXPECT_EQ(field->text(), "0");
+}
+
+TEST_F(DropDownTest, OpeningKeysAndClosingKeys) {
+    Key(field, Qt::Key_Down, "", Qt::AltModifier);
+    EXPECT_TRUE(IsOpen());
+    Key(field->popupCalculator(), Qt::Key_Up, "", Qt::AltModifier);
+    EXPECT_FALSE(IsOpen());
+    Key(field, Qt::Key_Up, "", Qt::AltModifier);
+    EXPECT_TRUE(IsOpen());
+    Key(field->popupCalculator(), Qt::Key_Down, "", Qt::AltModifier);
+    EXPECT_FALSE(IsOpen());
+    Key(field, Qt::Key_F4);
+    EXPECT_TRUE(IsOpen());
+    field->popupCalculator()->HidePopup();
+    Key(field, Qt::Key_F4, "", Qt::AltModifier);
+    EXPECT_FALSE(IsOpen());
+    Click(field, field->dropDownButtonRect().center());
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(DropDownTest, MemoryNeverSurvivesAnOpening) {
+    TdxPopupCalculator* popup = Open("12");
+    EXPECT_TRUE(popup->IsButtonGrayed(cbMC));
+    Key(popup, Qt::Key_M, "\x0d", Qt::ControlModifier); // Ctrl+M: MS
+    EXPECT_FALSE(popup->IsButtonGrayed(cbMC));
+    EXPECT_FALSE(popup->IsButtonGrayed(cbMR));
+    Key(popup, Qt::Key_Escape);
+    Open("12");
+    EXPECT_TRUE(popup->IsButtonGrayed(cbMC));
+    EXPECT_TRUE(popup->IsButtonGrayed(cbMR));
+    // No pending operation either: = leaves the text as it is.
+    Type(popup, "=");
+    EXPECT_EQ(field->text(), "12");
+}
+
+TEST_F(DropDownTest, EnterComputesAfterReopeningWithOnlyTheMouseUsed) {
+    TdxPopupCalculator* popup = Open("1");
+    Type(popup, "+2");
+    KeyDown(popup, Qt::Key_Return, "\r"); // the release goes to the field
+    EXPECT_EQ(field->text(), "3");
+    EXPECT_FALSE(IsOpen());
+    Open("3");
+    ClickButton(popup, cbAdd);
+    ClickButton(popup, cbNum4);
+    KeyDown(popup, Qt::Key_Return, "\r");
+    EXPECT_EQ(field->text(), "7");
+}
+
+TEST_F(DropDownTest, QuickCloseClosesOnTypedEquals) {
+    TdxPopupCalculator* popup = Open("2");
+    Type(popup, "*3=");
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(field->text(), "6");
+    Key(popup, Qt::Key_Escape);
+    field->setQuickClose(true);
+    Open("2");
+    Type(popup, "*4=");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(field->text(), "8");
+}
+
+TEST_F(DropDownTest, ReadOnlyFieldDoesNotOpenAndIsNotWritten) {
+    field->setReadOnly(true);
+    field->DropDown();
+    EXPECT_FALSE(IsOpen());
+    field->setReadOnly(false);
+    TdxPopupCalculator* popup = Open("5");
+    field->setReadOnly(true);
+    Type(popup, "9");
+    EXPECT_EQ(field->text(), "5");
+}
+
+TEST_F(DropDownTest, PressOutsideClosesAndOnTheButtonDoesNotReopen) {
+    TdxPopupCalculator* popup = Open("5");
+    const QPoint onButton =
+        popup->mapFromGlobal(field->mapToGlobal(field->dropDownButtonRect().center()));
+    Mouse(popup, QEvent::MouseButtonPress, onButton);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(popup->testAttribute(Qt::WA_NoMouseReplay));
+    Open("5");
+    EXPECT_FALSE(popup->testAttribute(Qt::WA_NoMouseReplay));
+    Mouse(popup, QEvent::MouseButtonPress, popup->mapFromGlobal(other->mapToGlobal(QPoint(5, 5))));
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(popup->testAttribute(Qt::WA_NoMouseReplay));
+}
+
+TEST_F(DropDownTest, ErrorWhileWritingClosesTheKeypadFirst) {
+    TdxPopupCalculator* popup = Open("5");
+    bool openWhenThrown = false;
+    QObject::connect(field, &QLineEdit::textChanged, [this, &openWhenThrown](const QString&) {
+        openWhenThrown = IsOpen();
+        throw std::runtime_error("write refused");
+    });
+    EXPECT_THROW(popup->ButtonClick(cbNum7), std::runtime_error);
+    EXPECT_TRUE(openWhenThrown);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(DropDownTest, NonNumericFieldTextReachesTheErrorBox) {
+    TdxPopupCalculator* popup = Open("abc");
+    std::vector<ui::MessageBoxRequest> boxes;
+    const ui::MessageBoxHandler previous = ui::SetMessageBoxHandler(
+        [&boxes](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
+    Type(popup, "+");
+    ui::SetMessageBoxHandler(previous);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "'abc' is not a valid floating point value.");
+    // A digit replaces the text.
+    Type(popup, "4");
+    EXPECT_EQ(field->text(), "4");
+}
+
+TEST_F(DropDownTest, PlacementStaysOnTheScreen) {
+    const QRect area = field->screen()->availableGeometry();
+    window.move(area.right() - 60, area.bottom() - 40);
+    field->setPopupAlignment(paRight);
+    TdxPopupCalculator* popup = Open("1");
+    EXPECT_TRUE(area.contains(popup->frameGeometry()))
+        << popup->pos().x() << "," << popup->pos().y() << " in " << area.width() << "x"
+        << area.height() << " field " << field->mapToGlobal(QPoint(0, 0)).x() << ","
+        << field->mapToGlobal(QPoint(0, 0)).y();
+}
+
+} // namespace

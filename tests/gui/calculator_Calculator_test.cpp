@@ -1,0 +1,253 @@
+#include "calculator/CalcDisplay.h"
+#include "calculator/Calculator.h"
+#include "platform/FakePlatform.h"
+#include "tests/gui/CalcTestInput.h"
+#include "ui/DefaultButton.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace calculator;
+using namespace calctest;
+
+namespace {
+
+// A keypad bound to its display, as in the main window: a one-pixel border,
+// 206 x 136 outside, a comma as decimal separator.
+class KeypadTest : public testing::Test {
+protected:
+    KeypadTest() {
+        system.decimalSeparator = ',';
+        window.resize(300, 250);
+        display = new TdxCalcDisplay(&window);
+        keypad = new TdxCalculator(&window);
+        keypad->setBorderStyle(bsSingle);
+        keypad->setGeometry(0, 30, 206, 136);
+        keypad->setAssociate(display);
+        window.show();
+    }
+
+    QString Shown() const { return display->text(); }
+    QPoint Centre(TdxCalcButtonKind kind) const { return keypad->ButtonRect(kind).center(); }
+    void ClickButton(TdxCalcButtonKind kind) { Click(keypad, Centre(kind)); }
+
+    platform::ScopedFakePlatform system;
+    QWidget window;
+    TdxCalcDisplay* display;
+    TdxCalculator* keypad;
+};
+
+TEST_F(KeypadTest, MainWindowSizeKeepsItsLayout) {
+    EXPECT_EQ(keypad->size(), QSize(206, 136));
+    EXPECT_EQ(keypad->contentsRect().size(), QSize(204, 134));
+    const CalcMetrics& m = keypad->Metrics();
+    EXPECT_EQ(m.buttonHeight, 22);
+    EXPECT_EQ(m.buttonWidth, 28);
+    EXPECT_EQ(m.topButtonWidth, 48);
+    // Buttons lie inside the border.
+    EXPECT_EQ(keypad->ButtonRect(cbMC).topLeft(), QPoint(5, 31));
+    EXPECT_EQ(keypad->GetButtonKindAt(5, 31), cbMC);
+}
+
+TEST_F(KeypadTest, LargerKeypadSnapsToItsLayout) {
+    keypad->resize(302, 202);
+    EXPECT_EQ(keypad->Metrics().buttonHeight, 33);
+    EXPECT_EQ(keypad->size(), QSize(306, 203));
+}
+
+TEST_F(KeypadTest, MousePressesOnlyWhenReleasedOverTheSameButton) {
+    // Pressed and released outside: nothing.
+    Mouse(keypad, QEvent::MouseButtonPress, Centre(cbNum5));
+    EXPECT_TRUE(keypad->IsButtonDown(cbNum5));
+    Mouse(keypad, QEvent::MouseMove, Centre(cbNum6), Qt::LeftButton);
+    EXPECT_FALSE(keypad->IsButtonDown(cbNum5));
+    Mouse(keypad, QEvent::MouseButtonRelease, Centre(cbNum6));
+    EXPECT_EQ(Shown(), "0");
+
+    // Moved back inside before the release: pressed.
+    Mouse(keypad, QEvent::MouseButtonPress, Centre(cbNum5));
+    Mouse(keypad, QEvent::MouseMove, QPoint(-20, -20), Qt::LeftButton);
+    Mouse(keypad, QEvent::MouseMove, Centre(cbNum5), Qt::LeftButton);
+    Mouse(keypad, QEvent::MouseButtonRelease, Centre(cbNum5));
+    EXPECT_EQ(Shown(), "5");
+    EXPECT_FALSE(keypad->IsButtonDown(cbNum5));
+
+    // A press in a gap presses nothing.
+    Click(keypad, QPoint(38, 71));
+    EXPECT_EQ(Shown(), "5");
+}
+
+TEST_F(KeypadTest, RightButtonPressesNothing) {
+    Click(keypad, Centre(cbNum7), Qt::RightButton);
+    EXPECT_EQ(Shown(), "0");
+    EXPECT_FALSE(keypad->IsButtonDown(cbNum7));
+}
+
+TEST_F(KeypadTest, QuickSecondClickIsASecondPress) {
+    ClickButton(cbNum3);
+    Mouse(keypad, QEvent::MouseButtonDblClick, Centre(cbNum3));
+    Mouse(keypad, QEvent::MouseButtonRelease, Centre(cbNum3));
+    EXPECT_EQ(Shown(), "33");
+}
+
+TEST_F(KeypadTest, HeldDigitTypesOnceAndHeldBackspaceRepeats) {
+    KeyDown(keypad, Qt::Key_5, "5");
+    KeyDown(keypad, Qt::Key_5, "5", Qt::NoModifier, true);
+    KeyUp(keypad, Qt::Key_5, "5", Qt::NoModifier, true); // auto-repeat pairs
+    KeyDown(keypad, Qt::Key_5, "5", Qt::NoModifier, true);
+    EXPECT_EQ(Shown(), "5");
+    EXPECT_TRUE(keypad->IsButtonDown(cbNum5));
+    KeyUp(keypad, Qt::Key_5, "5");
+    EXPECT_FALSE(keypad->IsButtonDown(cbNum5));
+
+    Type(keypad, "1234");
+    KeyDown(keypad, Qt::Key_Backspace, "\b");
+    KeyDown(keypad, Qt::Key_Backspace, "\b", Qt::NoModifier, true);
+    KeyDown(keypad, Qt::Key_Backspace, "\b", Qt::NoModifier, true);
+    EXPECT_EQ(Shown(), "51");
+    KeyUp(keypad, Qt::Key_Backspace, "\b");
+}
+
+TEST_F(KeypadTest, AnotherKeyReleasesTheHeldButton) {
+    KeyDown(keypad, Qt::Key_4, "4");
+    KeyDown(keypad, Qt::Key_2, "2");
+    EXPECT_FALSE(keypad->IsButtonDown(cbNum4));
+    EXPECT_TRUE(keypad->IsButtonDown(cbNum2));
+    KeyDown(keypad, Qt::Key_4, "4", Qt::NoModifier, true);
+    EXPECT_EQ(Shown(), "424");
+}
+
+TEST_F(KeypadTest, KeyAndCharacterTablesReachTheEngine) {
+    const struct {
+        const char* name;
+        int key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        QString shown;
+        QString clipboard;
+    } cases[] = {
+        // Starting from 12,5 in the display, memory 0.
+        {"C clears", Qt::Key_C, "c", Qt::NoModifier, "0", "9"},
+        {"Ctrl+C copies", Qt::Key_C, "\x03", Qt::ControlModifier, "12,5", "12,5"},
+        {"Ctrl+Insert copies", Qt::Key_Insert, "", Qt::ControlModifier, "12,5", "12,5"},
+        {"Ctrl+Shift+Insert does nothing", Qt::Key_Insert, "",
+         Qt::ControlModifier | Qt::ShiftModifier, "12,5", "9"},
+        {"Shift+Insert pastes", Qt::Key_Insert, "", Qt::ShiftModifier, "9", "9"},
+        {"Ctrl+V pastes", Qt::Key_V, "\x16", Qt::ControlModifier, "9", "9"},
+        {"R is the reciprocal", Qt::Key_R, "r", Qt::NoModifier, "0,08", "9"},
+        {"Ctrl+R recalls memory", Qt::Key_R, "\x12", Qt::ControlModifier, "0", "9"},
+        {"a period is ignored", Qt::Key_Period, ".", Qt::NoModifier, "12,5", "9"},
+        {"F9 changes the sign", Qt::Key_F9, "", Qt::NoModifier, "-12,5", "9"},
+        {"@ is the root", Qt::Key_At, "@", Qt::NoModifier, "3,535533905933", "9"},
+        {"Escape clears", Qt::Key_Escape, "\x1b", Qt::NoModifier, "0", "9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Key(keypad, Qt::Key_Escape, "\x1b");
+        system.clipboard = "9";
+        Type(keypad, "12,5");
+        Key(keypad, c.key, c.text, c.modifiers);
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(QString::fromStdString(system.clipboard), c.clipboard);
+    }
+}
+
+TEST_F(KeypadTest, EnterGoesToTheWindowsDefaultButtonFirst) {
+    Type(keypad, "2+3");
+    Key(keypad, Qt::Key_Return, "\r");
+    EXPECT_EQ(Shown(), "5");
+
+    auto* button = new QPushButton(&window);
+    ui::SetDefaultButton(&window, button);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    Type(keypad, "+4");
+    Key(keypad, Qt::Key_Return, "\r");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Shown(), "4");
+}
+
+TEST_F(KeypadTest, MemoryButtonsAreGrayedWhileMemoryIsZeroAndStillWork) {
+    EXPECT_TRUE(keypad->IsButtonGrayed(cbMC));
+    EXPECT_TRUE(keypad->IsButtonGrayed(cbMR));
+    ClickButton(cbMR);
+    EXPECT_EQ(Shown(), "0");
+    Type(keypad, "7");
+    ClickButton(cbMS);
+    EXPECT_FALSE(keypad->IsButtonGrayed(cbMC));
+    EXPECT_FALSE(keypad->IsButtonGrayed(cbMR));
+    // A size change lays out again and clears the memory.
+    keypad->resize(207, 137);
+    keypad->resize(206, 136);
+    EXPECT_TRUE(keypad->IsButtonGrayed(cbMR));
+    EXPECT_EQ(Shown(), "7");
+}
+
+TEST_F(KeypadTest, ExtraFlatStyleTracksTheHotButton) {
+    keypad->setButtonStyle(bsExtraFlat);
+    Mouse(keypad, QEvent::MouseMove, Centre(cbNum8), Qt::NoButton);
+    EXPECT_EQ(keypad->HotButton(), cbNum8);
+    Mouse(keypad, QEvent::MouseMove, QPoint(38, 71), Qt::NoButton);
+    EXPECT_EQ(keypad->HotButton(), cbNone);
+    Mouse(keypad, QEvent::MouseMove, Centre(cbAdd), Qt::NoButton);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(keypad, &leave);
+    EXPECT_EQ(keypad->HotButton(), cbNone);
+}
+
+TEST_F(KeypadTest, DecimalCaptionAndKeyFollowTheRegionalSettings) {
+    system.decimalSeparator = '.';
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(keypad, &change);
+    Type(keypad, "1,2.5");
+    EXPECT_EQ(Shown(), "12.5");
+}
+
+TEST(KeypadAssociate, NonNumericTextBecomesZeroAndDestroyedControlIsForgotten) {
+    platform::ScopedFakePlatform system;
+    system.decimalSeparator = ',';
+    const struct {
+        const char* text;
+        const char* after;
+    } cases[] = {{"", "0"}, {"abc", "0"}, {"12,5", "12,5"}, {" 7 ", " 7 "}, {"1.5", "0"}};
+    for (const auto& c : cases) {
+        QLineEdit field(QString::fromUtf8(c.text));
+        TdxCalculator keypad;
+        keypad.setAssociate(&field);
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.after)) << c.text;
+    }
+
+    TdxCalculator keypad;
+    std::string written;
+    keypad.OnSetEditValue = [&written](TdxCalculator&, const std::string& value) {
+        written = value;
+    };
+    {
+        QLineEdit field(QStringLiteral("3"));
+        keypad.setAssociate(&field);
+    }
+    EXPECT_EQ(keypad.associate(), nullptr);
+    std::string shown;
+    keypad.GetEditValue(shown);
+    EXPECT_EQ(shown, "0");
+    keypad.ButtonClick(cbNum4);
+    EXPECT_EQ(written, "4");
+}
+
+TEST(CalcDisplay, HeightFollowsTheFont) {
+    TdxCalcDisplay display;
+    EXPECT_EQ(display.text(), "0");
+    EXPECT_EQ(display.height(), display.fontMetrics().height() + 8);
+    display.setCtl3D(false);
+    EXPECT_EQ(display.height(), display.fontMetrics().height() + 6);
+    QFont big = display.font();
+    big.setPixelSize(30);
+    display.setFont(big);
+    EXPECT_EQ(display.height(), display.fontMetrics().height() + 6);
+}
+
+} // namespace
