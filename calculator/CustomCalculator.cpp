@@ -26,6 +26,27 @@ QImage& ButtonBuffer(const QSize& size, qreal ratio) {
     return buffer;
 }
 
+// The letter keys act by their place on the keyboard, as marked in the Latin
+// layout: under the Russian layout the same keys report Cyrillic letters.
+int LatinKey(int key) {
+    switch (key) {
+    case 0x0421: // С
+        return Qt::Key_C;
+    case 0x041A: // К
+        return Qt::Key_R;
+    case 0x0414: // Д
+        return Qt::Key_L;
+    case 0x042C: // Ь
+        return Qt::Key_M;
+    case 0x0417: // З
+        return Qt::Key_P;
+    case 0x041C: // М
+        return Qt::Key_V;
+    default:
+        return key;
+    }
+}
+
 CalcKey ToCalcKey(int key) {
     switch (key) {
     case Qt::Key_Return:
@@ -64,10 +85,12 @@ KeyShift ShiftOf(const QKeyEvent* event) {
 // Ctrl with a letter types its control character, Alt types nothing.
 char32_t TypedCharacter(const QKeyEvent* event) {
     const KeyShift shift = ShiftOf(event);
-    if (shift.alt != shift.ctrl)
-        return shift.ctrl && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z
-                   ? static_cast<char32_t>(event->key() - Qt::Key_A + 1)
+    if (shift.alt != shift.ctrl) {
+        const int key = LatinKey(event->key());
+        return shift.ctrl && key >= Qt::Key_A && key <= Qt::Key_Z
+                   ? static_cast<char32_t>(key - Qt::Key_A + 1)
                    : 0;
+    }
     if (event->key() == Qt::Key_Backspace)
         return kCharBackspace;
     const QList<uint> text = event->text().toUcs4();
@@ -211,7 +234,7 @@ void TCustomdxCalculator::ActOn(const KeyLookup& lookup) {
 }
 
 void TCustomdxCalculator::HandleCalcKey(QKeyEvent* event) {
-    ActOn(GetButtonKindKey(ToCalcKey(event->key()), ShiftOf(event)));
+    ActOn(GetButtonKindKey(ToCalcKey(LatinKey(event->key())), ShiftOf(event)));
     if (const char32_t character = TypedCharacter(event)) {
         ActOn(GetButtonKindChar(character, DecimalSeparator()));
         if (heldButton_ == cbBack)

@@ -140,6 +140,11 @@ TEST_F(KeypadTest, KeyAndCharacterTablesReachTheEngine) {
         {"Ctrl+V pastes", Qt::Key_V, "\x16", Qt::ControlModifier, "9", "9"},
         {"R is the reciprocal", Qt::Key_R, "r", Qt::NoModifier, "0,08", "9"},
         {"Ctrl+R recalls memory", Qt::Key_R, "\x12", Qt::ControlModifier, "0", "9"},
+        // The same keys under the Russian layout.
+        {"the C key clears", 0x0421, "с", Qt::NoModifier, "0", "9"},
+        {"Ctrl and the C key copy", 0x0421, "с", Qt::ControlModifier, "12,5", "12,5"},
+        {"Ctrl and the V key paste", 0x041C, "м", Qt::ControlModifier, "9", "9"},
+        {"the R key is the reciprocal", 0x041A, "к", Qt::NoModifier, "0,08", "9"},
         {"a period is ignored", Qt::Key_Period, ".", Qt::NoModifier, "12,5", "9"},
         {"F9 changes the sign", Qt::Key_F9, "", Qt::NoModifier, "-12,5", "9"},
         {"@ is the root", Qt::Key_At, "@", Qt::NoModifier, "3,535533905933", "9"},
