@@ -36,13 +36,30 @@ void TStatusBar::showHintsOf(QWidget* window) {
     qApp->installEventFilter(this);
 }
 
+namespace {
+
+// The hint of the window's control that a widget belongs to: parts a control
+// is built of (a tab strip, a drop-down button) carry no name of their own.
+QString ControlHint(const QWidget* widget) {
+    while (widget && widget->objectName().isEmpty())
+        widget = widget->parentWidget();
+    return widget ? widget->toolTip() : QString();
+}
+
+} // namespace
+
 bool TStatusBar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() == hintWindow_ && !panels_.empty())
-            setPanelText(0, widget->toolTip());
-    } else if (event->type() == QEvent::Leave && watched == hintWindow_ && !panels_.empty()) {
-        setPanelText(0, QString());
-    }
+    const bool enter = event->type() == QEvent::Enter;
+    if ((!enter && event->type() != QEvent::Leave) || !watched->isWidgetType() || panels_.empty())
+        return false;
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != hintWindow_)
+        return false;
+    // Leaving a control goes back to the one around it; leaving the window
+    // leaves nothing to show.
+    if (enter)
+        setPanelText(0, ControlHint(widget));
+    else
+        setPanelText(0, widget == hintWindow_ ? QString() : ControlHint(widget->parentWidget()));
     return false;
 }

@@ -60,23 +60,31 @@ TEST_F(MainWindowTest, StartsWithTheInitialTexts) {
 }
 
 TEST_F(MainWindowTest, TheStatusBarShowsTheHintOfTheControlUnderThePointer) {
-    auto* statusPanel = [&] { return window.findChild<QWidget*>("StatusBar1"); }();
-    ASSERT_TRUE(statusPanel);
+    const auto panels = window.findChild<QWidget*>("StatusBar1")->findChildren<QLabel*>();
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_FALSE(panels[1]->text().isEmpty()); // the author line
+
+    const auto pointer = [](QWidget* widget, QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(widget, &event);
+    };
+    const QString tabsHint = QStringLiteral("Панель сферических координат...");
     const struct {
-        const char* control;
-        const char* hint;
-    } cases[] = {{"btCalcSf", "Расчет сферических координат"},
-                 {"dxi", "компонента i"},
-                 {"BitBtn1", ""},
-                 {"dxResY", "y="}};
-    for (const auto& c : cases) {
-        QWidget* control = window.findChild<QWidget*>(c.control);
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(control, &enter);
-        const auto labels = statusPanel->findChildren<QLabel*>();
-        ASSERT_EQ(labels.size(), 2);
-        EXPECT_EQ(labels[0]->text(), QString::fromUtf8(c.hint)) << c.control;
-        EXPECT_FALSE(labels[1]->text().isEmpty());
+        QWidget* widget;
+        QEvent::Type event;
+        QString hint;
+    } moves[] = {
+        {window.findChild<QWidget*>("btCalcSf"), QEvent::Enter, "Расчет сферических координат"},
+        {window.findChild<QWidget*>("btCalcSf"), QEvent::Leave, tabsHint}, // back over the tabs
+        {window.findChild<QWidget*>("dxi"), QEvent::Enter, "компонента i"},
+        {window.findChild<QWidget*>("Label4"), QEvent::Enter, ""}, // a control without a hint
+        {window.findChild<QTabBar*>(), QEvent::Enter, tabsHint},   // a part of a control
+        {window.findChild<QWidget*>("dxResY"), QEvent::Enter, "y="},
+        {&window, QEvent::Leave, ""},
+    };
+    for (const auto& move : moves) {
+        pointer(move.widget, move.event);
+        EXPECT_EQ(panels[0]->text(), move.hint) << move.widget->objectName().toStdString();
     }
 }
 
