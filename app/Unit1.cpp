@@ -26,18 +26,18 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
     SetUpFonts();
     SetUpCalculator();
 
-    for (QLineEdit* silver : {static_cast<QLineEdit*>(dxR), static_cast<QLineEdit*>(dxResY)}) {
+    for (TElFlatEdit* silver : {dxR, dxResY}) {
         QPalette palette = silver->palette();
         palette.setColor(QPalette::Base, QColor(192, 192, 192));
         silver->setPalette(palette);
     }
     dxEd->setLowerCase(true);
 
-    tbSphera->tabBar()->addTab(QStringLiteral("."));
-    tbSphera->tabBar()->addTab(QStringLiteral("."));
-    tbSphera->tabBar()->setTabIcon(0, pictures::TabPicture(QStringLiteral("(φ, θ, r)->(i,j,k)")));
-    tbSphera->tabBar()->setTabIcon(1, pictures::TabPicture(QStringLiteral("(i,j,k)->(φ, θ, r)")));
-    tbSphera->tabBar()->setIconSize(QSize(105, 18));
+    // Each tab's caption is a point beside the picture of its direction.
+    QTabBar* tabs = tbSphera->tabBar();
+    tabs->setIconSize(QSize(105, 18));
+    tabs->addTab(pictures::TabPicture(QStringLiteral("(φ, θ, r)->(i,j,k)")), QStringLiteral("."));
+    tabs->addTab(pictures::TabPicture(QStringLiteral("(i,j,k)->(φ, θ, r)")), QStringLiteral("."));
     tbSphera->setTabIndex(0);
 
     StatusBar1->setPanelWidths({150, 50});
@@ -93,14 +93,14 @@ void TfrmCalc::SetUpFonts() {
 }
 
 void TfrmCalc::ConnectHandlers() {
-    connect(btCalcSf, &QPushButton::clicked, this,
-            [this] { ui::RunHandler([this] { btCalcSfClick(); }); });
-    connect(dxEd, &QLineEdit::textChanged, this,
-            [this] { ui::RunHandler([this] { dxEdChange(); }); });
-    connect(btEditTrans, &QPushButton::clicked, this,
-            [this] { ui::RunHandler([this] { btEditTransClick(); }); });
-    connect(BitBtn1, &QPushButton::clicked, this,
-            [this] { ui::RunHandler([this] { BitBtn1Click(); }); });
+    // Each runs as an event handler: what escapes it goes to the error box.
+    const auto run = [this](void (vector::VectorPanel::*handler)()) {
+        return [this, handler] { ui::RunHandler([this, handler] { (this->*handler)(); }); };
+    };
+    connect(btCalcSf, &QPushButton::clicked, this, run(&TfrmCalc::btCalcSfClick));
+    connect(dxEd, &QLineEdit::textChanged, this, run(&TfrmCalc::dxEdChange));
+    connect(btEditTrans, &QPushButton::clicked, this, run(&TfrmCalc::btEditTransClick));
+    connect(BitBtn1, &QPushButton::clicked, this, run(&TfrmCalc::BitBtn1Click));
 }
 
 QLineEdit* TfrmCalc::Field(vector::VectorField field) const {
