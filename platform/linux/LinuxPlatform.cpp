@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEventLoop>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
@@ -121,7 +122,16 @@ void SystemPlatform::ShellOpen(const std::string& name) {
 }
 
 void SystemPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {
-    QMessageBox::about(nullptr, QString::fromStdString(appName), QString::fromStdString(otherText));
+    // A box without an owner: it returns when dismissed, but like the shell's
+    // own it blocks no window, so the tray menu still works while it is up.
+    const QString name = QString::fromStdString(appName);
+    QMessageBox box(QMessageBox::NoIcon, name, name + u'\n' + QString::fromStdString(otherText),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::NonModal);
+    QEventLoop untilDismissed;
+    QObject::connect(&box, &QMessageBox::finished, &untilDismissed, &QEventLoop::quit);
+    box.show();
+    untilDismissed.exec();
 }
 
 void SystemPlatform::Beep() {
