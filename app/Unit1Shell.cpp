@@ -29,6 +29,16 @@ template <typename Start> void Guarded(Start&& start) {
     }
 }
 
+// Shows a window in front of the others, also one the user has minimised.
+void BringToFront(QWidget& window) {
+    if (window.isMinimized())
+        window.showNormal();
+    else
+        window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 void TfrmCalc::SetUpShell() {
@@ -117,12 +127,7 @@ void TfrmCalc::ElFormCaption1Buttons3Click(QObject*) {
 }
 
 void TfrmCalc::N1Click(QObject*) {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    BringToFront(*this);
 }
 
 void TfrmCalc::ElTrayIcon1Click(QObject* Sender) {
@@ -154,9 +159,7 @@ void TfrmCalc::ToolButton5Click(QObject* Sender) {
 }
 
 void TfrmCalc::ToolButton6Click(QObject*) {
-    FormCuts->show();
-    FormCuts->raise();
-    FormCuts->activateWindow();
+    BringToFront(*FormCuts);
 }
 
 void TfrmCalc::LaunchTool(int index, QObject*) {

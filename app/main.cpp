@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 #include "cutting/Cuts.h"
-#include "platform/linux/LinuxPlatform.h"
+#include "platform/SystemPlatform.h"
 #include "ui/Application.h"
 
 #include <exception>
@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     try {
         ui::Application application(argc, argv);
-        platform::LinuxPlatform systemPlatform;
+        platform::SystemPlatform systemPlatform;
         platform::Install(&systemPlatform);
 
         TfrmCalc mainWindow;

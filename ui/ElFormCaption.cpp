@@ -115,7 +115,6 @@ void DrawGlyph(QPainter& painter, TCaptionGlyph glyph, const QRect& button) {
 
 TElFormCaption::TElFormCaption(QWidget* form) : QWidget(form), form_(form) {
     form_->setWindowFlag(Qt::FramelessWindowHint);
-    form_->setMouseTracking(true);
     form_->installEventFilter(this);
     setFont(CaptionFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -225,35 +224,42 @@ void TElFormCaption::mouseReleaseEvent(QMouseEvent* event) {
         onClick(this);
 }
 
-bool TElFormCaption::HandleFormMouse(QEvent* event) {
+bool TElFormCaption::HandleEdgeMouse(QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const Qt::Edges edges = ResizeEdgesAt(form_->size(), mouse->position().toPoint(), kBorder);
     if (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton) {
+        // Every move, also over the form's children, sets the shape: they
+        // take the form's, and would keep a resize shape left from the edge.
         form_->setCursor(ResizeCursor(edges));
         return false;
     }
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && edges &&
-        form_->windowHandle())
+    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && edges)
         return form_->windowHandle()->startSystemResize(edges);
     return false;
 }
 
 bool TElFormCaption::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != form_)
+    if (watched == form_) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            FollowForm();
+            break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            update();
+            break;
+        case QEvent::Show:
+            // The window sees the mouse before any child does.
+            if (QWindow* window = form_->windowHandle())
+                window->installEventFilter(this);
+            break;
+        default:
+            break;
+        }
         return false;
-    switch (event->type()) {
-    case QEvent::Resize:
-        FollowForm();
-        break;
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-        update();
-        break;
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-        return HandleFormMouse(event);
-    default:
-        break;
     }
+    if (watched == form_->windowHandle() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress))
+        return HandleEdgeMouse(event);
     return false;
 }

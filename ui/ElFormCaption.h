@@ -61,7 +61,7 @@ private:
     int ButtonAt(QPoint position) const;
     void PaintButton(QPainter& painter, int index, const QRect& rect) const;
     void FollowForm();
-    bool HandleFormMouse(QEvent* event);
+    bool HandleEdgeMouse(QEvent* event);
 
     QWidget* form_;
     int pressedButton_ = -1;

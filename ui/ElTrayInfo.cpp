@@ -109,11 +109,15 @@ TTrayInfoForm::TTrayInfoForm()
 }
 
 void TTrayInfoForm::mouseReleaseEvent(QMouseEvent* event) {
+    // A double click is one click and one double click, not two clicks.
+    if (std::exchange(releaseEndsDoubleClick_, false))
+        return;
     if (rect().contains(event->position().toPoint()) && onClick)
         onClick();
 }
 
 void TTrayInfoForm::mouseDoubleClickEvent(QMouseEvent*) {
+    releaseEndsDoubleClick_ = true;
     if (onDblClick)
         onDblClick();
 }
@@ -138,20 +142,20 @@ TElTrayInfo::~TElTrayInfo() {
     }
 }
 
-void TElTrayInfo::SetMessage(const QString& message) {
-    if (message == message_)
+template <typename Value> void TElTrayInfo::ChangeShown(Value& current, const Value& value) {
+    if (value == current)
         return;
-    message_ = message;
+    current = value;
     if (Visible())
         Show();
 }
 
+void TElTrayInfo::SetMessage(const QString& message) {
+    ChangeShown(message_, message);
+}
+
 void TElTrayInfo::SetInfoType(TInfoType type) {
-    if (type == infoType_)
-        return;
-    infoType_ = type;
-    if (Visible())
-        Show();
+    ChangeShown(infoType_, type);
 }
 
 void TElTrayInfo::SetIsHTML(bool isHtml) {

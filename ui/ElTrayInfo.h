@@ -58,6 +58,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+
+private:
+    bool releaseEndsDoubleClick_ = false;
 };
 
 // A notice balloon: set the message, show it; it hides itself after ShowTime
@@ -92,6 +95,8 @@ public:
 
 private:
     void CreateForm();
+    // Stores a changed setting and shows the balloon again if it is up.
+    template <typename Value> void ChangeShown(Value& current, const Value& value);
     void Fire(const TNotifyEvent& event);
 
     QString message_;

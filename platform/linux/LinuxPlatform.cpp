@@ -1,10 +1,11 @@
-#include "platform/linux/LinuxPlatform.h"
+#include "platform/SystemPlatform.h"
 
 #include "platform/linux/DesktopRoles.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEventLoop>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
@@ -107,41 +108,50 @@ bool Launch(DesktopRole role) {
 
 } // namespace
 
-bool LinuxPlatform::CreateProcess(const std::string& commandLine) {
+bool SystemPlatform::CreateProcess(const std::string& commandLine) {
     if (const auto role = RoleOfCommandLine(commandLine))
         return Launch(*role);
     return StartCommandLine(commandLine);
 }
 
-void LinuxPlatform::ShellOpen(const std::string& name) {
+void SystemPlatform::ShellOpen(const std::string& name) {
     if (const auto role = RoleOfShellName(name))
         Launch(*role);
     else
         StartCommandLine(name);
 }
 
-void LinuxPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {
-    QMessageBox::about(nullptr, QString::fromStdString(appName), QString::fromStdString(otherText));
+void SystemPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {
+    // A box without an owner: it returns when dismissed, but like the shell's
+    // own it blocks no window, so the tray menu still works while it is up.
+    const QString name = QString::fromStdString(appName);
+    QMessageBox box(QMessageBox::NoIcon, name, name + u'\n' + QString::fromStdString(otherText),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::NonModal);
+    QEventLoop untilDismissed;
+    QObject::connect(&box, &QMessageBox::finished, &untilDismissed, &QEventLoop::quit);
+    box.show();
+    untilDismissed.exec();
 }
 
-void LinuxPlatform::Beep() {
+void SystemPlatform::Beep() {
     QApplication::beep();
 }
 
-std::string LinuxPlatform::ClipboardText() {
+std::string SystemPlatform::ClipboardText() {
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
-void LinuxPlatform::SetClipboardText(const std::string& text) {
+void SystemPlatform::SetClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-char LinuxPlatform::DecimalSeparator() {
+char SystemPlatform::DecimalSeparator() {
     const QString separator = QLocale::system().decimalPoint();
     return separator.size() == 1 && separator[0].unicode() < 128 ? separator[0].toLatin1() : '.';
 }
 
-std::string LinuxPlatform::CurrencySymbol() {
+std::string SystemPlatform::CurrencySymbol() {
     return QLocale::system().currencySymbol().toStdString();
 }
 

@@ -6,7 +6,7 @@
 #undef CreateProcess
 #undef ShellAbout
 
-#include "platform/windows/WindowsPlatform.h"
+#include "platform/SystemPlatform.h"
 
 #include <cstring>
 #include <string>
@@ -46,7 +46,7 @@ std::wstring LocaleText(LCTYPE what) {
 
 } // namespace
 
-bool WindowsPlatform::CreateProcess(const std::string& commandLine) {
+bool SystemPlatform::CreateProcess(const std::string& commandLine) {
     STARTUPINFOA startup;
     std::memset(&startup, 0, sizeof startup);
     startup.cb = sizeof startup;
@@ -65,19 +65,19 @@ bool WindowsPlatform::CreateProcess(const std::string& commandLine) {
     return true;
 }
 
-void WindowsPlatform::ShellOpen(const std::string& name) {
+void SystemPlatform::ShellOpen(const std::string& name) {
     ShellExecuteA(nullptr, "open", Ansi(name).c_str(), nullptr, nullptr, SW_SHOW);
 }
 
-void WindowsPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {
+void SystemPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {
     ShellAboutA(nullptr, Ansi(appName).c_str(), Ansi(otherText).c_str(), nullptr);
 }
 
-void WindowsPlatform::Beep() {
+void SystemPlatform::Beep() {
     MessageBeep(0);
 }
 
-std::string WindowsPlatform::ClipboardText() {
+std::string SystemPlatform::ClipboardText() {
     std::string text;
     if (!OpenClipboard(nullptr))
         return text;
@@ -91,7 +91,7 @@ std::string WindowsPlatform::ClipboardText() {
     return text;
 }
 
-void WindowsPlatform::SetClipboardText(const std::string& text) {
+void SystemPlatform::SetClipboardText(const std::string& text) {
     const std::wstring wide = Wide(text, CP_UTF8);
     const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
@@ -113,12 +113,12 @@ void WindowsPlatform::SetClipboardText(const std::string& text) {
         GlobalFree(memory);
 }
 
-char WindowsPlatform::DecimalSeparator() {
+char SystemPlatform::DecimalSeparator() {
     const std::wstring separator = LocaleText(LOCALE_SDECIMAL);
     return separator.size() == 1 && separator[0] < 128 ? static_cast<char>(separator[0]) : '.';
 }
 
-std::string WindowsPlatform::CurrencySymbol() {
+std::string SystemPlatform::CurrencySymbol() {
     return Narrow(LocaleText(LOCALE_SCURRENCY), CP_UTF8);
 }
 

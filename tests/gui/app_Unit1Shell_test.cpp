@@ -208,6 +208,10 @@ TEST_F(ShellTest, ToolButton6BringsTheCuttingWindowToTheFront) {
     EXPECT_TRUE(cuts.isVisible());
     Tool(6)->click();
     EXPECT_TRUE(cuts.isVisible());
+    cuts.showMinimized();
+    Tool(6)->click();
+    EXPECT_TRUE(cuts.isVisible());
+    EXPECT_FALSE(cuts.isMinimized());
     EXPECT_EQ(cuts.windowTitle(), QStringLiteral("kept"));
 }
 
@@ -236,6 +240,8 @@ TEST_F(ShellTest, WithoutANotificationAreaButton1Minimises) {
     ClickCaptionButton(1);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.isMinimized());
+    window.N1->trigger();
+    EXPECT_FALSE(window.isMinimized());
 }
 
 TEST_F(ShellTest, TheTrayMenuAndCaption) {
@@ -251,6 +257,24 @@ TEST_F(ShellTest, TheTrayMenuAndCaption) {
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     // The caption bar sits where the window's client area leaves room for it.
     EXPECT_EQ(window.ElFormCaption1->geometry(), QRect(4, 4, 283, 18));
+}
+
+TEST_F(ShellTest, TheResizeShapeShowsOnlyAtTheEdges) {
+    ASSERT_EQ(window.size(), QSize(291, 392));
+    struct ShapeCase {
+        QPoint at;
+        Qt::CursorShape shape;
+    };
+    // One move after the other: leaving an edge straight into the window's
+    // panels takes the resize shape away again.
+    for (const ShapeCase c :
+         {ShapeCase{{1, 200}, Qt::SizeHorCursor}, ShapeCase{{150, 200}, Qt::ArrowCursor},
+          ShapeCase{{289, 390}, Qt::SizeFDiagCursor}, ShapeCase{{280, 380}, Qt::ArrowCursor},
+          ShapeCase{{150, 1}, Qt::SizeVerCursor}, ShapeCase{{150, 12}, Qt::ArrowCursor},
+          ShapeCase{{289, 2}, Qt::SizeBDiagCursor}}) {
+        QTest::mouseMove(&window, c.at);
+        EXPECT_EQ(window.cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
+    }
 }
 
 TEST(LayoutCaptionButtons, RightAlignedAndDroppedWhenTheyNoLongerFit) {

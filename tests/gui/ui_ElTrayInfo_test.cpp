@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,22 +140,48 @@ TEST_F(ElTrayInfo, ANewMessageWhileUpShowsAgainAnEqualOneDoesNot) {
     EXPECT_EQ(shows, 3);
 }
 
+void SendMouse(QWidget* target, QEvent::Type type) {
+    const QPoint inside(2, 2);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, inside, inside, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
 TEST_F(ElTrayInfo, AClickAnywhereOnItReachesOnClick) {
-    info.OnClick = [this](QObject*) {
-        ++clicks;
-        info.Hide();
-    };
+    int doubleClicks = 0;
+    info.OnClick = [this](QObject*) { ++clicks; };
+    info.OnDblClick = [&](QObject*) { ++doubleClicks; };
     info.SetMessage(QStringLiteral("click me"));
     info.Show();
-    const QPoint inside(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, inside, inside, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, inside, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(info.Form()->InfoLabel, &press);
-    QApplication::sendEvent(info.Form()->InfoLabel, &release);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(info.Visible());
+    const TTrayInfoForm& form = *info.Form();
+    using E = QEvent;
+    struct ClickCase {
+        const char* what;
+        QWidget* target;
+        std::vector<QEvent::Type> events;
+        int clicks;
+        int doubleClicks;
+    };
+    const ClickCase cases[] = {
+        {"click on the label", form.InfoLabel, {E::MouseButtonPress, E::MouseButtonRelease}, 1, 0},
+        {"click on the icon", form.Image1, {E::MouseButtonPress, E::MouseButtonRelease}, 1, 0},
+        {"click on the panel", form.Panel1, {E::MouseButtonPress, E::MouseButtonRelease}, 1, 0},
+        // The second release of a double click is no second click.
+        {"double click",
+         form.InfoLabel,
+         {E::MouseButtonPress, E::MouseButtonRelease, E::MouseButtonDblClick,
+          E::MouseButtonRelease},
+         1,
+         1},
+    };
+    for (const ClickCase& c : cases) {
+        clicks = doubleClicks = 0;
+        for (const QEvent::Type type : c.events)
+            SendMouse(c.target, type);
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_EQ(doubleClicks, c.doubleClicks) << c.what;
+    }
 }
 
 TEST(ElTrayInfoLifetime, DestroyedWhileUpHidesWithoutCallingBack) {

@@ -4,8 +4,10 @@
 
 namespace platform {
 
-// The program's door out on Windows: the system's own calls, no toolkit.
-class WindowsPlatform : public Platform {
+// The program's door out on the system it runs on: the system's own calls on
+// Windows (windows/WindowsPlatform.cpp), the desktop's programs and defaults
+// on Linux (linux/LinuxPlatform.cpp).
+class SystemPlatform : public Platform {
 public:
     bool CreateProcess(const std::string& commandLine) override;
     void ShellOpen(const std::string& name) override;
