@@ -1,5 +1,6 @@
 #include "ui/MessageBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <utility>
@@ -12,9 +13,13 @@ MessageBoxHandler& CurrentHandler() {
     return handler;
 }
 
+// The box blocks the window it speaks for (the active one when none is
+// named) but no other: the tray icon's menu stays usable while it is up.
 void ShowRealBox(QWidget* parent, const MessageBoxRequest& request) {
+    QWidget* owner = parent ? parent->window() : QApplication::activeWindow();
     QMessageBox box(request.icon == BoxIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    request.caption, request.text, QMessageBox::Ok, parent);
+                    request.caption, request.text, QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::WindowModal);
     box.exec();
 }
 

@@ -159,6 +159,7 @@ TEST_F(CutsWindow, TheWarningBoxHasOneOkButtonAndNoIcon) {
     QString caption, text;
     QList<QAbstractButton*> buttons;
     QMessageBox::Icon icon = QMessageBox::Critical;
+    Qt::WindowModality modality = Qt::ApplicationModal;
     // The box runs its own loop; look at it and close it from there.
     QTimer::singleShot(0, [&] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -169,6 +170,7 @@ TEST_F(CutsWindow, TheWarningBoxHasOneOkButtonAndNoIcon) {
             text = box->text();
             buttons = box->buttons();
             icon = box->icon();
+            modality = box->windowModality();
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
         }
     });
@@ -178,6 +180,7 @@ TEST_F(CutsWindow, TheWarningBoxHasOneOkButtonAndNoIcon) {
     EXPECT_EQ(text, QStringLiteral("Ошибка задания 'Числа зубьев' - z"));
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(modality, Qt::WindowModal); // the tray menu stays usable
 }
 
 TEST_F(CutsWindow, TheBalloonShowsTheNoticeAsWrittenWithoutTakingTheFocus) {
