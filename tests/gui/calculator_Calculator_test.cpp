@@ -204,12 +204,26 @@ TEST_F(KeypadTest, ExtraFlatStyleTracksTheHotButton) {
     EXPECT_EQ(keypad->HotButton(), cbNone);
 }
 
-TEST_F(KeypadTest, DecimalCaptionAndKeyFollowTheRegionalSettings) {
+TEST_F(KeypadTest, DecimalKeyFollowsTheRegionalSettingsAndItsCaptionTheNextLayout) {
+    EXPECT_EQ(keypad->ButtonCaption(cbDecimal), ",");
     system.decimalSeparator = '.';
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(keypad, &change);
     Type(keypad, "1,2.5");
     EXPECT_EQ(Shown(), "12.5");
+    EXPECT_EQ(keypad->ButtonCaption(cbDecimal), ",");
+    keypad->resize(306, 203);
+    EXPECT_EQ(keypad->ButtonCaption(cbDecimal), ".");
+}
+
+TEST(KeypadCreation, ButtonsAreLaidOutBeforeAnySizeChange) {
+    platform::ScopedFakePlatform system;
+    const TdxCalculator keypad;
+    EXPECT_EQ(keypad.size(), QSize(207, 137));
+    EXPECT_EQ(keypad.Metrics().topButtonWidth, 47);
+    EXPECT_EQ(keypad.ButtonRect(cbClear), QRect(153, 4, 47, 22));
+    EXPECT_EQ(keypad.GetButtonKindAt(176, 15), cbClear);
+    EXPECT_EQ(keypad.ButtonRect(cbEqual), QRect(172, 108, 28, 22));
 }
 
 TEST(KeypadAssociate, NonNumericTextBecomesZeroAndDestroyedControlIsForgotten) {
