@@ -330,7 +330,8 @@ void TCustomdxCalculator::mouseMoveEvent(QMouseEvent* event) {
         TrackButton(at.x(), at.y());
         return;
     }
-    if (buttonStyle_ != bsExtraFlat || !isEnabled() || event->buttons() != Qt::NoButton)
+    // Only a left press captures the mouse; other buttons leave the hot button live.
+    if (buttonStyle_ != bsExtraFlat || !isEnabled() || event->buttons().testFlag(Qt::LeftButton))
         return;
     const TdxCalcButtonKind hot = GetButtonKindAt(at.x(), at.y());
     if (hot == hotButton_)

@@ -198,7 +198,15 @@ TEST_F(KeypadTest, ExtraFlatStyleTracksTheHotButton) {
     EXPECT_EQ(keypad->HotButton(), cbNum8);
     Mouse(keypad, QEvent::MouseMove, QPoint(38, 71), Qt::NoButton);
     EXPECT_EQ(keypad->HotButton(), cbNone);
+    Mouse(keypad, QEvent::MouseMove, Centre(cbNum1), Qt::RightButton);
+    EXPECT_EQ(keypad->HotButton(), cbNum1);
+    // A left press in a gap captures the mouse: the hot button stays.
+    Mouse(keypad, QEvent::MouseButtonPress, QPoint(38, 71));
+    Mouse(keypad, QEvent::MouseMove, Centre(cbNum2), Qt::LeftButton);
+    EXPECT_EQ(keypad->HotButton(), cbNum1);
+    Mouse(keypad, QEvent::MouseButtonRelease, Centre(cbNum2));
     Mouse(keypad, QEvent::MouseMove, Centre(cbAdd), Qt::NoButton);
+    EXPECT_EQ(keypad->HotButton(), cbAdd);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(keypad, &leave);
     EXPECT_EQ(keypad->HotButton(), cbNone);
