@@ -111,6 +111,8 @@ TCustomdxCalculator::TCustomdxCalculator(QWidget* parent) : QFrame(parent) {
     setBackgroundRole(QPalette::Button);
     resize(207, 137);
     ReadRegionalSettings();
+    // The buttons exist from the start, at the metrics before any size change.
+    CreateLayout();
 }
 
 void TCustomdxCalculator::ReadRegionalSettings() {
@@ -180,6 +182,10 @@ QRect TCustomdxCalculator::ButtonRect(TdxCalcButtonKind kind) const {
         return {};
     const CalcRect& r = rects_[kind];
     return QRect(r.left, r.top, r.Width(), r.Height()).translated(contentsRect().topLeft());
+}
+
+QString TCustomdxCalculator::ButtonCaption(TdxCalcButtonKind kind) const {
+    return QString::fromStdString(calculator::ButtonCaption(kind, captionSeparator_));
 }
 
 bool TCustomdxCalculator::IsButtonDown(TdxCalcButtonKind kind) const {
@@ -324,7 +330,8 @@ void TCustomdxCalculator::mouseMoveEvent(QMouseEvent* event) {
         TrackButton(at.x(), at.y());
         return;
     }
-    if (buttonStyle_ != bsExtraFlat || !isEnabled() || event->buttons() != Qt::NoButton)
+    // Only a left press captures the mouse; other buttons leave the hot button live.
+    if (buttonStyle_ != bsExtraFlat || !isEnabled() || event->buttons().testFlag(Qt::LeftButton))
         return;
     const TdxCalcButtonKind hot = GetButtonKindAt(at.x(), at.y());
     if (hot == hotButton_)
@@ -434,8 +441,7 @@ void TCustomdxCalculator::DrawButtonFace(QPainter& painter, const QRect& rect,
     QRect captionRect = rect.adjusted(2, 2, -2, -2);
     if (down)
         captionRect.adjust(2, 2, 0, 0);
-    const QString caption =
-        QString::fromStdString(calculator::ButtonCaption(kind, captionSeparator_));
+    const QString caption = ButtonCaption(kind);
     const int flags = Qt::AlignCenter | Qt::TextSingleLine;
     if (!isEnabled()) {
         painter.setPen(highlight);

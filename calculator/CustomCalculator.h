@@ -44,6 +44,9 @@ public:
     // In widget coordinates.
     calculator::TdxCalcButtonKind GetButtonKindAt(int x, int y) const;
     QRect ButtonRect(calculator::TdxCalcButtonKind kind) const;
+    // The caption drawn on a button: the decimal button keeps the separator of
+    // the last layout.
+    QString ButtonCaption(calculator::TdxCalcButtonKind kind) const;
     const calculator::CalcMetrics& Metrics() const { return metrics_; }
 
     bool IsButtonDown(calculator::TdxCalcButtonKind kind) const;

@@ -198,18 +198,40 @@ TEST_F(KeypadTest, ExtraFlatStyleTracksTheHotButton) {
     EXPECT_EQ(keypad->HotButton(), cbNum8);
     Mouse(keypad, QEvent::MouseMove, QPoint(38, 71), Qt::NoButton);
     EXPECT_EQ(keypad->HotButton(), cbNone);
+    Mouse(keypad, QEvent::MouseMove, Centre(cbNum1), Qt::RightButton);
+    EXPECT_EQ(keypad->HotButton(), cbNum1);
+    // A left press in a gap captures the mouse: the hot button stays.
+    Mouse(keypad, QEvent::MouseButtonPress, QPoint(38, 71));
+    Mouse(keypad, QEvent::MouseMove, Centre(cbNum2), Qt::LeftButton);
+    EXPECT_EQ(keypad->HotButton(), cbNum1);
+    Mouse(keypad, QEvent::MouseButtonRelease, Centre(cbNum2));
     Mouse(keypad, QEvent::MouseMove, Centre(cbAdd), Qt::NoButton);
+    EXPECT_EQ(keypad->HotButton(), cbAdd);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(keypad, &leave);
     EXPECT_EQ(keypad->HotButton(), cbNone);
 }
 
-TEST_F(KeypadTest, DecimalCaptionAndKeyFollowTheRegionalSettings) {
+TEST_F(KeypadTest, DecimalKeyFollowsTheRegionalSettingsAndItsCaptionTheNextLayout) {
+    EXPECT_EQ(keypad->ButtonCaption(cbDecimal), ",");
     system.decimalSeparator = '.';
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(keypad, &change);
     Type(keypad, "1,2.5");
     EXPECT_EQ(Shown(), "12.5");
+    EXPECT_EQ(keypad->ButtonCaption(cbDecimal), ",");
+    keypad->resize(306, 203);
+    EXPECT_EQ(keypad->ButtonCaption(cbDecimal), ".");
+}
+
+TEST(KeypadCreation, ButtonsAreLaidOutBeforeAnySizeChange) {
+    platform::ScopedFakePlatform system;
+    const TdxCalculator keypad;
+    EXPECT_EQ(keypad.size(), QSize(207, 137));
+    EXPECT_EQ(keypad.Metrics().topButtonWidth, 47);
+    EXPECT_EQ(keypad.ButtonRect(cbClear), QRect(153, 4, 47, 22));
+    EXPECT_EQ(keypad.GetButtonKindAt(176, 15), cbClear);
+    EXPECT_EQ(keypad.ButtonRect(cbEqual), QRect(172, 108, 28, 22));
 }
 
 TEST(KeypadAssociate, NonNumericTextBecomesZeroAndDestroyedControlIsForgotten) {
