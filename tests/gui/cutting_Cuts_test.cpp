@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -69,11 +71,35 @@ TEST_F(CutsWindow, StartsWithTheParameterPanelFilledAndResultsAtZero) {
         EXPECT_EQ(Text(name), QString::fromUtf8(text)) << name;
     EXPECT_EQ(Combo("BaseD")->currentIndex(), 14);
     EXPECT_EQ(Combo("ComboBoxStkpd")->currentText(), QStringLiteral("0.70"));
-    // Only the group captions are bold.
-    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("GroupBox7"))->font().bold());
-    EXPECT_FALSE(Edit("EditStn")->font().bold());
     EXPECT_TRUE(Edit("EditStQ")->isReadOnly());
     EXPECT_FALSE(Edit("EditStn")->isReadOnly());
+}
+
+TEST_F(CutsWindow, GroupCaptionsAloneAreBoldAndBlueResultsGreenTabsLow) {
+    const QColor blue(0, 0, 255), green(0, 128, 0);
+    const auto* group = form.findChild<QWidget*>(QStringLiteral("GroupBox7"));
+    EXPECT_TRUE(group->font().bold());
+    EXPECT_EQ(group->palette().color(QPalette::WindowText), blue);
+    for (const char* name : {"LabelStnUnit", "Label7", "RadioGroupPowerItem1", "Image1"}) {
+        const auto* control = form.findChild<QWidget*>(QLatin1StringView(name));
+        EXPECT_FALSE(control->font().bold()) << name;
+        EXPECT_EQ(control->palette().color(QPalette::WindowText),
+                  form.palette().color(QPalette::WindowText))
+            << name;
+    }
+    for (const char* name : {"EditStn", "EditStQ", "EditStP", "EditStPn3"}) {
+        EXPECT_FALSE(Edit(name)->font().bold()) << name;
+        EXPECT_EQ(Edit(name)->palette().color(QPalette::Text), green) << name;
+    }
+    EXPECT_NE(Edit("BaseD")->palette().color(QPalette::Text), green);
+    for (const char* name : {"PageControlMethods", "PageControlParam"}) {
+        const QTabBar* tabs = form.findChild<QTabWidget*>(QLatin1StringView(name))->tabBar();
+        EXPECT_TRUE(tabs->font().bold()) << name;
+        EXPECT_EQ(tabs->tabRect(0).height(), 20) << name;
+    }
+    // Style sheets cost start-up time, when this window is built.
+    for (const QWidget* widget : form.findChildren<QWidget*>())
+        EXPECT_TRUE(widget->styleSheet().isEmpty()) << widget->objectName().toStdString();
 }
 
 TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
