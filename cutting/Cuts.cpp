@@ -60,6 +60,12 @@ TFormCuts::TFormCuts(QWidget* owner)
     ElTrayInfo1->SetInfoType(titInformation);
     ElTrayInfo1->SetIsHTML(true);
 
+    // A typed diameter or tooth count stays as typed: completing "1" to "10"
+    // from the items would change the value, and accepting a completion would
+    // swallow the Enter that runs the chain.
+    for (QComboBox* combo : {ui_->BaseD, ui_->BaseZ})
+        combo->setCompleter(nullptr);
+
     forceSets_->addButton(ui_->RadioGroupPowerItem1, 0);
     forceSets_->addButton(ui_->RadioGroupPowerItem2, 1);
     StyleControls();
@@ -78,6 +84,8 @@ TFormCuts::TFormCuts(QWidget* owner)
             [this] { ui::RunHandler([this] { Image10Click(); }); });
 
     InitialiseFields();
+    // The parameter panel comes first: the window opens with the diameter to type.
+    ui_->BaseD->setFocus();
 }
 
 TFormCuts::~TFormCuts() = default;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -52,6 +53,11 @@ protected:
     void PressEnterIn(const char* name) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(Edit(name), &press);
+    }
+    void ShowActive() {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(testing_gui::WaitUntil([&] { return QApplication::activeWindow() == &form; }));
     }
     void ClickCalculate() { form.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
 
@@ -119,11 +125,9 @@ TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
     EXPECT_EQ(Edit("EditSthm2")->cursorPosition(), 0);
 }
 
-TEST_F(CutsWindow, TabGoesThroughTheParameterPanelFirst) {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(testing_gui::WaitUntil([&] { return QApplication::activeWindow() == &form; }));
-    form.findChild<QWidget*>(QStringLiteral("BaseD"))->setFocus();
+TEST_F(CutsWindow, ShownItStartsInTheParameterPanelAndTabGoesThroughItFirst) {
+    ShowActive();
+    ASSERT_EQ(QApplication::focusWidget(), Combo("BaseD"));
     QStringList order{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 8; ++i) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -135,19 +139,34 @@ TEST_F(CutsWindow, TabGoesThroughTheParameterPanelFirst) {
                              "BitBtn1 EditStn"));
 }
 
-// Enter anywhere in the panel runs the chain once: one warning for one bad input.
+// Enter in any panel field runs the chain once, also right after Tab has
+// selected the field's whole text: one warning for one bad input.
 TEST_F(CutsWindow, EnterInAnyPanelFieldRunsTheChainOnce) {
-    form.show();
-    Edit("BaseT")->setText(QStringLiteral("0"));
+    ShowActive();
     for (const char* field : {"BaseD", "BaseZ", "BaseB", "BaseT", "BaseVc", "Basefz"}) {
         SCOPED_TRACE(field);
+        Edit("BaseT")->setText(QStringLiteral("0"));
         RecordedBoxes boxes;
-        PressEnterIn(field);
+        form.findChild<QWidget*>(QLatin1StringView(field))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(Combo("BaseD")->count(), 22); // the typed text is not added to the list
         EXPECT_TRUE(form.isVisible());
-        Edit("BaseT")->setText(QStringLiteral("0"));
     }
+}
+
+// A typed diameter or tooth count is not completed from the item list: 3 stays 3, not 30.
+TEST_F(CutsWindow, TypedComboTextStaysAsTyped) {
+    ShowActive();
+    for (const char* field : {"BaseD", "BaseZ"}) {
+        Combo(field)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(Combo(field), QStringLiteral("1"));
+        EXPECT_EQ(Text(field), QStringLiteral("1")) << field;
+    }
+    RecordedBoxes boxes;
+    QTest::keyClick(Combo("BaseZ"), Qt::Key_Return);
+    EXPECT_EQ(Text("EditStn"), QStringLiteral("178253.539"));
+    EXPECT_EQ(Text("EditStVf"), QStringLiteral("53476.06"));
 }
 
 TEST_F(CutsWindow, ARejectionFocusesTheFieldWithItsTextSelectedAndWarns) {
