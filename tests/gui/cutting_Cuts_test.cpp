@@ -250,6 +250,9 @@ TEST_F(CutsWindow, ClosingOnlyHidesAndKeepsEveryText) {
     ASSERT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());
     form.show();
+    QTest::keyClick(Edit("BaseB"), Qt::Key_Escape); // Escape hides it too
+    EXPECT_FALSE(form.isVisible());
+    form.show();
     EXPECT_EQ(Text("BaseB"), QStringLiteral("12,5 мм"));
     EXPECT_EQ(Text("EditStPn1"), QStringLiteral("22.92692"));
     EXPECT_EQ(Text("EditStVf"), QStringLiteral("5347.61"));
