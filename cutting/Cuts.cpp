@@ -27,6 +27,12 @@ QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
 // The labels are placed for the narrow classic font; where the system font is
 // wider, a label that would be cut draws its letters closer instead.
 void FitText(QLabel* label) {
@@ -54,6 +60,12 @@ TFormCuts::TFormCuts(QWidget* owner)
     ElTrayInfo1->SetInfoType(titInformation);
     ElTrayInfo1->SetIsHTML(true);
 
+    // A typed diameter or tooth count stays as typed: completing "1" to "10"
+    // from the items would change the value, and accepting a completion would
+    // swallow the Enter that runs the chain.
+    for (QComboBox* combo : {ui_->BaseD, ui_->BaseZ})
+        combo->setCompleter(nullptr);
+
     forceSets_->addButton(ui_->RadioGroupPowerItem1, 0);
     forceSets_->addButton(ui_->RadioGroupPowerItem2, 1);
     StyleControls();
@@ -72,6 +84,8 @@ TFormCuts::TFormCuts(QWidget* owner)
             [this] { ui::RunHandler([this] { Image10Click(); }); });
 
     InitialiseFields();
+    // The parameter panel comes first: the window opens with the diameter to type.
+    ui_->BaseD->setFocus();
 }
 
 TFormCuts::~TFormCuts() = default;
@@ -101,29 +115,29 @@ void TFormCuts::BitBtnSt6Click() {
 void TFormCuts::StyleControls() {
     QFont bold = font();
     bold.setBold(true);
-    // Tabs as low as the classic ones, so the lowest group fits its page.
-    for (QTabWidget* pages : {ui_->PageControlMethods, ui_->PageControlParam}) {
+    for (QTabWidget* pages : {ui_->PageControlMethods, ui_->PageControlParam})
         pages->tabBar()->setFont(bold);
-        pages->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 20px; }"));
-    }
 
-    // The group caption alone is bold and blue; its controls keep the window's font and colours.
+    // The group caption alone is bold and blue; its controls keep the window's
+    // font and colours. Fonts and palettes rather than style sheets: a style
+    // sheet would slow down the program's start-up, when this window is built.
+    // Both are set on each control explicitly, so it does not take them over from its group.
     QFont plain = font();
-    plain.setBold(false); // set explicitly, so it is not taken over from the group
+    plain.setBold(false);
+    const QColor plainText = palette().color(QPalette::WindowText);
     for (QGroupBox* group : ui_->TabSheetStandard->findChildren<QGroupBox*>()) {
         if (group == ui_->RadioGroupPower)
             continue;
-        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             child->setFont(plain);
+            SetColour(child, QPalette::WindowText, plainText);
+        }
         group->setFont(bold);
-        group->setStyleSheet(QStringLiteral("QGroupBox { color: %1; }").arg(kCaptionBlue.name()));
+        SetColour(group, QPalette::WindowText, kCaptionBlue);
     }
 
-    for (QLineEdit* edit : ui_->TabSheetStandard->findChildren<QLineEdit*>()) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Text, kResultGreen);
-        edit->setPalette(palette);
-    }
+    for (QLineEdit* edit : ui_->TabSheetStandard->findChildren<QLineEdit*>())
+        SetColour(edit, QPalette::Text, kResultGreen);
 
     for (QLabel* label : findChildren<QLabel*>())
         FitText(label);

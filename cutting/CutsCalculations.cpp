@@ -171,25 +171,19 @@ int CutsCalculations::CalcRemovalRate() {
 }
 
 int CutsCalculations::CalcChipThickness() {
-    const double d = ReadReal(Field::BaseD);
-    if (!IsPositive(d)) {
-        Reject(Field::BaseD, Fixed(0.0, 3));
-        Warn(kBadDiameter);
+    const auto d = ReadOrStop(Field::BaseD, 3, kBadDiameter);
+    if (!d)
         return kStopped;
-    }
-    const double ae = ReadReal(Field::BaseT);
-    if (!IsPositive(ae)) {
-        Reject(Field::BaseT, Fixed(0.0, 3));
-        Warn(kBadDepth);
+    const auto ae = ReadOrStop(Field::BaseT, 3, kBadDepth);
+    if (!ae)
         return kStopped;
-    }
     double fz = ReadReal(Field::EditStfz);
     if (!IsPositive(fz)) {
         fz = 0.0;
         Reject(Field::EditStfz, Fixed(fz, 5));
         Warn(kBadFeedPerTooth);
     }
-    const double hm = Compute([&] { return fz * std::sqrt(ae / d); });
+    const double hm = Compute([&] { return fz * std::sqrt(*ae / *d); });
     SetFieldText(Field::EditSthm2, Fixed(hm, 8));
     FocusAtStart(Field::EditSthm2);
     return kDone;
@@ -237,6 +231,16 @@ int CutsCalculations::CalcForce() {
     return kDone;
 }
 
+std::optional<double> CutsCalculations::ReadOrStop(Field field, int decimals,
+                                                   const std::string& message) {
+    const double value = ReadReal(field);
+    if (IsPositive(value))
+        return value;
+    Reject(field, Fixed(0.0, decimals));
+    Warn(message);
+    return std::nullopt;
+}
+
 double CutsCalculations::ReadOrZero(Field field, int decimals, const std::string& message) {
     const double value = ReadReal(field);
     if (IsPositive(value))
@@ -270,38 +274,29 @@ int CutsCalculations::CalcPower() {
 }
 
 void CutsCalculations::CalcAll() {
-    const double d = ReadReal(Field::BaseD);
-    if (!IsPositive(d)) {
-        Reject(Field::BaseD, Fixed(0.0, 3));
-        Warn(kBadDiameter);
+    const auto d = ReadOrStop(Field::BaseD, 3, kBadDiameter);
+    if (!d)
         return;
-    }
     const int z = common::ReadInt(FieldText(Field::BaseZ));
     if (z <= 0) {
         Reject(Field::BaseZ, "0");
         Warn(kBadTeeth);
         return;
     }
-    const double vcPanel = ReadReal(Field::BaseVc);
-    if (!IsPositive(vcPanel)) {
-        Reject(Field::BaseVc, Fixed(0.0, 3));
-        Warn("Ошибка задания 'Скорости резания' - vc");
+    const auto vcPanel = ReadOrStop(Field::BaseVc, 3, "Ошибка задания 'Скорости резания' - vc");
+    if (!vcPanel)
         return;
-    }
-    const double fzPanel = ReadReal(Field::Basefz);
-    if (!IsPositive(fzPanel)) {
-        Reject(Field::Basefz, Fixed(0.0, 5));
-        Warn(kBadFeedPerTooth);
+    const auto fzPanel = ReadOrStop(Field::Basefz, 5, kBadFeedPerTooth);
+    if (!fzPanel)
         return;
-    }
 
     // Full precision from here to the feed per tooth; the chained steps then
     // read the rounded texts.
-    const double n = Compute([&] { return (vcPanel * 1000.0) / (d * kPi); });
+    const double n = Compute([&] { return (*vcPanel * 1000.0) / (*d * kPi); });
     SetFieldText(Field::EditStn, Fixed(n, 3));
-    const double vc = Compute([&] { return d * kPi * n * 0.001; });
+    const double vc = Compute([&] { return *d * kPi * n * 0.001; });
     SetFieldText(Field::EditStVc, Fixed(vc, 3));
-    const double vf = Compute([&] { return fzPanel * z * n; });
+    const double vf = Compute([&] { return *fzPanel * z * n; });
     SetFieldText(Field::EditStVf, Fixed(vf, 2));
     if (!IsPositive(n)) { // the quotient fell below the double range
         Warn(kNoSpindleSpeed);

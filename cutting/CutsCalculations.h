@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace cutting {
@@ -86,6 +87,9 @@ private:
     // A failed real input counts as 0: rewritten with the decimals given,
     // focused and reported by balloon.
     double ReadOrZero(Field field, int decimals, const std::string& message);
+    // A failed real input stops the routine: rewritten as 0 with the decimals
+    // given, focused and reported by the warning box. Empty then.
+    std::optional<double> ReadOrStop(Field field, int decimals, const std::string& message);
 };
 
 } // namespace cutting

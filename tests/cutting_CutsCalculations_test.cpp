@@ -128,6 +128,7 @@ TEST(CutsCalculations, StartTextsOfTheParameterPanel) {
 
 TEST(CutsCalculations, CalcAll) {
     const std::string badDepth = "Ошибка задания 'Глубина реза' - ae";
+    const Calls rejectTeeth = {Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")};
     RunCases(
         {
             {"initial values: every group filled, only the chip thickness moves the caret",
@@ -148,18 +149,9 @@ TEST(CutsCalculations, CalcAll) {
              {{"BaseD", ""}},
              {{"BaseD", "0.000"}},
              {Select("BaseD"), Box("Ошибка задания 'диаметра инструмента' - D")}},
-            {"zero teeth",
-             {{"BaseZ", "0"}},
-             {},
-             {Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")}},
-            {"negative teeth",
-             {{"BaseZ", "-3"}},
-             {{"BaseZ", "0"}},
-             {Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")}},
-            {"letters for teeth",
-             {{"BaseZ", "abc"}},
-             {{"BaseZ", "0"}},
-             {Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")}},
+            {"zero teeth", {{"BaseZ", "0"}}, {}, rejectTeeth},
+            {"negative teeth", {{"BaseZ", "-3"}}, {{"BaseZ", "0"}}, rejectTeeth},
+            {"letters for teeth", {{"BaseZ", "abc"}}, {{"BaseZ", "0"}}, rejectTeeth},
             {"4.5 teeth count as 4 and stay as typed",
              {{"BaseZ", "4.5"}},
              With(kChainResults,
@@ -210,6 +202,10 @@ TEST(CutsCalculations, CalcSpeed) {
             {"D 100, n 10000",
              {{"BaseD", "100"}, {"EditStn", "10000"}},
              {{"EditStVc", "3141.593"}},
+             {Select("EditStVc")}},
+            {"a unit after the diameter is ignored and kept",
+             {{"BaseD", "30 мм"}, {"EditStn", "1000"}},
+             {{"EditStVc", "94.248"}},
              {Select("EditStVc")}},
             {"a decimal comma ends the spindle speed",
              {{"EditStn", "1500,5"}},
@@ -425,6 +421,23 @@ TEST(CutsCalculations, CalcPower) {
               Balloon("Ошибка задания 'Глубина реза' - ae<=0.   ")}},
         },
         [](FakeCuts& form) { return form.CalcPower(); });
+}
+
+// The group buttons and link icons, used on what "Расчет" wrote, give its figures back.
+TEST(CutsCalculations, AfterCalcAllTheGroupsReproduceItsFigures) {
+    FakeCuts form;
+    form.CalcAll();
+    EXPECT_EQ(form.CalcSpeed(), cutting::kDone);
+    EXPECT_EQ(form.texts["EditStVc"], "560.000");
+    EXPECT_EQ(form.CalcFeedPerTooth(), cutting::kDone);
+    EXPECT_EQ(form.texts["EditStfz"], "0.30000");
+    form.Image9Click();
+    form.Image10Click();
+    EXPECT_EQ(form.texts["BaseVc"], "560.000");
+    EXPECT_EQ(form.texts["Basefz"], "0.30000");
+    form.CalcAll();
+    EXPECT_EQ(form.texts,
+              With(kStart, With(kChainResults, {{"BaseVc", "560.000"}, {"Basefz", "0.30000"}})));
 }
 
 TEST(CutsCalculations, LinkIconsCopyTheTextAsItStands) {

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -51,6 +54,11 @@ protected:
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(Edit(name), &press);
     }
+    void ShowActive() {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(testing_gui::WaitUntil([&] { return QApplication::activeWindow() == &form; }));
+    }
     void ClickCalculate() { form.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
 
     TFormCuts form;
@@ -69,11 +77,35 @@ TEST_F(CutsWindow, StartsWithTheParameterPanelFilledAndResultsAtZero) {
         EXPECT_EQ(Text(name), QString::fromUtf8(text)) << name;
     EXPECT_EQ(Combo("BaseD")->currentIndex(), 14);
     EXPECT_EQ(Combo("ComboBoxStkpd")->currentText(), QStringLiteral("0.70"));
-    // Only the group captions are bold.
-    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("GroupBox7"))->font().bold());
-    EXPECT_FALSE(Edit("EditStn")->font().bold());
     EXPECT_TRUE(Edit("EditStQ")->isReadOnly());
     EXPECT_FALSE(Edit("EditStn")->isReadOnly());
+}
+
+TEST_F(CutsWindow, GroupCaptionsAloneAreBoldAndBlueResultsGreenTabsLow) {
+    const QColor blue(0, 0, 255), green(0, 128, 0);
+    const auto* group = form.findChild<QWidget*>(QStringLiteral("GroupBox7"));
+    EXPECT_TRUE(group->font().bold());
+    EXPECT_EQ(group->palette().color(QPalette::WindowText), blue);
+    for (const char* name : {"LabelStnUnit", "Label7", "RadioGroupPowerItem1", "Image1"}) {
+        const auto* control = form.findChild<QWidget*>(QLatin1StringView(name));
+        EXPECT_FALSE(control->font().bold()) << name;
+        EXPECT_EQ(control->palette().color(QPalette::WindowText),
+                  form.palette().color(QPalette::WindowText))
+            << name;
+    }
+    for (const char* name : {"EditStn", "EditStQ", "EditStP", "EditStPn3"}) {
+        EXPECT_FALSE(Edit(name)->font().bold()) << name;
+        EXPECT_EQ(Edit(name)->palette().color(QPalette::Text), green) << name;
+    }
+    EXPECT_NE(Edit("BaseD")->palette().color(QPalette::Text), green);
+    for (const char* name : {"PageControlMethods", "PageControlParam"}) {
+        const QTabBar* tabs = form.findChild<QTabWidget*>(QLatin1StringView(name))->tabBar();
+        EXPECT_TRUE(tabs->font().bold()) << name;
+        EXPECT_EQ(tabs->tabRect(0).height(), 20) << name;
+    }
+    // Style sheets cost start-up time, when this window is built.
+    for (const QWidget* widget : form.findChildren<QWidget*>())
+        EXPECT_TRUE(widget->styleSheet().isEmpty()) << widget->objectName().toStdString();
 }
 
 TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
@@ -93,11 +125,9 @@ TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
     EXPECT_EQ(Edit("EditSthm2")->cursorPosition(), 0);
 }
 
-TEST_F(CutsWindow, TabGoesThroughTheParameterPanelFirst) {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(testing_gui::WaitUntil([&] { return QApplication::activeWindow() == &form; }));
-    form.findChild<QWidget*>(QStringLiteral("BaseD"))->setFocus();
+TEST_F(CutsWindow, ShownItStartsInTheParameterPanelAndTabGoesThroughItFirst) {
+    ShowActive();
+    ASSERT_EQ(QApplication::focusWidget(), Combo("BaseD"));
     QStringList order{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 8; ++i) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -109,19 +139,34 @@ TEST_F(CutsWindow, TabGoesThroughTheParameterPanelFirst) {
                              "BitBtn1 EditStn"));
 }
 
-// Enter anywhere in the panel runs the chain once: one warning for one bad input.
+// Enter in any panel field runs the chain once, also right after Tab has
+// selected the field's whole text: one warning for one bad input.
 TEST_F(CutsWindow, EnterInAnyPanelFieldRunsTheChainOnce) {
-    form.show();
-    Edit("BaseT")->setText(QStringLiteral("0"));
+    ShowActive();
     for (const char* field : {"BaseD", "BaseZ", "BaseB", "BaseT", "BaseVc", "Basefz"}) {
         SCOPED_TRACE(field);
+        Edit("BaseT")->setText(QStringLiteral("0"));
         RecordedBoxes boxes;
-        PressEnterIn(field);
+        form.findChild<QWidget*>(QLatin1StringView(field))->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(Combo("BaseD")->count(), 22); // the typed text is not added to the list
         EXPECT_TRUE(form.isVisible());
-        Edit("BaseT")->setText(QStringLiteral("0"));
     }
+}
+
+// A typed diameter or tooth count is not completed from the item list: 3 stays 3, not 30.
+TEST_F(CutsWindow, TypedComboTextStaysAsTyped) {
+    ShowActive();
+    for (const char* field : {"BaseD", "BaseZ"}) {
+        Combo(field)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(Combo(field), QStringLiteral("1"));
+        EXPECT_EQ(Text(field), QStringLiteral("1")) << field;
+    }
+    RecordedBoxes boxes;
+    QTest::keyClick(Combo("BaseZ"), Qt::Key_Return);
+    EXPECT_EQ(Text("EditStn"), QStringLiteral("178253.539"));
+    EXPECT_EQ(Text("EditStVf"), QStringLiteral("53476.06"));
 }
 
 TEST_F(CutsWindow, ARejectionFocusesTheFieldWithItsTextSelectedAndWarns) {
@@ -206,6 +251,9 @@ TEST_F(CutsWindow, ClosingOnlyHidesAndKeepsEveryText) {
     ClickCalculate();
     Edit("BaseB")->setText(QStringLiteral("12,5 мм"));
     ASSERT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    form.show();
+    QTest::keyClick(Edit("BaseB"), Qt::Key_Escape); // Escape hides it too
     EXPECT_FALSE(form.isVisible());
     form.show();
     EXPECT_EQ(Text("BaseB"), QStringLiteral("12,5 мм"));
