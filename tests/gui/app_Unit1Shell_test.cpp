@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,14 @@ struct ActionCase {
     const char* noticeOnFailure; // nullptr: a failure shows nothing
 };
 
+// Ending the program ends the application's own loop, as in the program: run
+// the press inside it and return the loop's exit code. Left outside a loop,
+// the request to end would cut short every later modal loop of the suite.
+int RunToExit(const std::function<void()>& press) {
+    QTimer::singleShot(0, press);
+    return QApplication::exec();
+}
+
 const std::vector<ActionCase>& Actions() {
     static const std::vector<ActionCase> actions = {
         {"ToolButton1",
@@ -128,8 +137,14 @@ const std::vector<ActionCase>& Actions() {
          [](ShellTest& t) { t.ClickCaptionButton(3); },
          {"ShellAbout", "Quorvane|© Ostrelle"},
          nullptr},
-        {"caption button 0", [](ShellTest& t) { t.ClickCaptionButton(0); }, {"Beep", ""}, nullptr},
-        {"menu Закрыть", [](ShellTest& t) { t.window.N3->trigger(); }, {"Beep", ""}, nullptr},
+        {"caption button 0",
+         [](ShellTest& t) { EXPECT_EQ(RunToExit([&t] { t.ClickCaptionButton(0); }), 0); },
+         {"Beep", ""},
+         nullptr},
+        {"menu Закрыть",
+         [](ShellTest& t) { EXPECT_EQ(RunToExit([&t] { t.window.N3->trigger(); }), 0); },
+         {"Beep", ""},
+         nullptr},
     };
     return actions;
 }
