@@ -1,5 +1,7 @@
 #include "app/Pictures.h"
 
+#include "ui/Glyphs.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -8,28 +10,14 @@
 namespace pictures {
 namespace {
 
-// A transparent picture of the given size, drawn by `draw`.
-template <typename Draw> QPixmap Drawn(int width, int height, Draw&& draw) {
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return pixmap;
-}
+using ui::DrawArrow;
+using ui::Drawn;
 
 void SetFont(QPainter& p, int pixelSize, bool bold) {
     QFont font = p.font();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     p.setFont(font);
-}
-
-void DrawArrow(QPainter& p, QPointF from, QPointF to) {
-    p.drawLine(from, to);
-    const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
-    const QPointF n(-d.y(), d.x());
-    p.drawPolygon(QPolygonF({to, to - d * 5 + n * 2.5, to - d * 5 - n * 2.5}));
 }
 
 void DrawExplorer(QPainter& p) {
@@ -189,7 +177,7 @@ void TAxesSketch::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::black);
     const QPointF z(origin.x(), 8), y(width() - 6.0, origin.y()), x(10, height() - 8.0);
-    const auto arrow = [&](QPointF to) { pictures::DrawArrow(p, origin, to); };
+    const auto arrow = [&](QPointF to) { ui::DrawArrow(p, origin, to); };
     arrow(z);
     arrow(y);
     arrow(x);

@@ -2,10 +2,10 @@
 
 #include "app/Pictures.h"
 #include "ui/DefaultButton.h"
+#include "ui/Glyphs.h"
 #include "ui/Handler.h"
 
 #include <QScreen>
-#include <QStyle>
 #include <QTabBar>
 
 TfrmCalc* frmCalc = nullptr;
@@ -61,7 +61,7 @@ const QString& TfrmCalc::AuthorLine() {
 void TfrmCalc::SetUpPictures() {
     using pictures::Tool;
     BitBtn1->setIcon(pictures::ExclamationGlyph());
-    btCalcSf->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    btCalcSf->setIcon(ui::OkGlyph());
     btEditTrans->setIcon(pictures::TransferGlyph());
     btEditTrans->setIconSize(QSize(28, 18));
     const Tool tools[] = {Tool::Explorer,          Tool::WordProcessor, Tool::Notepad,

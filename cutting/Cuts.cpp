@@ -2,6 +2,7 @@
 
 #include "cutting/CutsPictures.h"
 #include "ui/ElTrayInfo.h"
+#include "ui/Glyphs.h"
 #include "ui/Handler.h"
 #include "ui/MessageBox.h"
 #include "ui_Cuts.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
-#include <QStyle>
 
 TFormCuts* FormCuts = nullptr;
 
@@ -142,8 +142,8 @@ void TFormCuts::StyleControls() {
     for (QLabel* label : findChildren<QLabel*>())
         FitText(label);
 
-    ui_->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    const QIcon calculate = style()->standardIcon(QStyle::SP_BrowserReload);
+    ui_->BitBtn1->setIcon(ui::OkGlyph());
+    const QIcon calculate = ui::RecalculateGlyph();
     for (QPushButton* button : {ui_->BitBtnSt1, ui_->BitBtnSt2, ui_->BitBtnSt3, ui_->BitBtnSt4,
                                 ui_->BitBtnSt5, ui_->BitBtnSt6})
         button->setIcon(calculate);
