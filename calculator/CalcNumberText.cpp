@@ -1,5 +1,7 @@
 #include "calculator/CalcNumberText.h"
 
+#include "common/DecimalScanner.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -16,10 +18,6 @@ constexpr int kDigitStringLength = 18;
 
 bool IsBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= ' ';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 struct DecimalDigits {
@@ -66,29 +64,6 @@ void RoundDigits(DecimalDigits& decimal, std::size_t count) {
     digits.erase(digits.find_last_not_of('0') + 1);
 }
 
-// Decimal order of a mantissa ("123.45" -> 3, "0.001" -> -2): the value is
-// 0.d1d2... x 10^order. Only called for mantissas with a digit other than 0.
-long long MantissaOrder(std::string_view mantissa) {
-    long long order = 0;
-    bool seenPoint = false;
-    bool seenSignificant = false;
-    for (char c : mantissa) {
-        if (c == '.') {
-            seenPoint = true;
-        } else if (seenSignificant) {
-            if (!seenPoint)
-                ++order;
-        } else if (c != '0') {
-            seenSignificant = true;
-            if (!seenPoint)
-                order = 1;
-        } else if (seenPoint) {
-            --order;
-        }
-    }
-    return order;
-}
-
 constexpr int kSubnormalShift = 64;
 constexpr long double kSubnormalScale = 1e64L;
 
@@ -97,12 +72,6 @@ constexpr long double kSubnormalScale = 1e64L;
 bool FromChars(const std::string& number, long double& value) {
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     return result.ec == std::errc{};
-}
-
-std::size_t SkipDigits(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && IsDigit(text[pos]))
-        ++pos;
-    return pos;
 }
 
 } // namespace
@@ -155,63 +124,20 @@ std::string FormatCalcNumber(long double value, int precision, char decimalSepar
 
 std::optional<long double> ParseCalcNumber(std::string_view text, char decimalSeparator) {
     text = TrimCalcText(text);
-    // The same number with a point and without a plus sign, as from_chars reads it.
-    std::string number;
-    std::size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-        number += text[pos++] == '-' ? "-" : "";
-    const std::size_t mantissaStart = number.size();
-
-    std::size_t end = SkipDigits(text, pos);
-    std::size_t digitCount = end - pos;
-    number += text.substr(pos, end - pos);
-    if (end < text.size() && text[end] == decimalSeparator) {
-        const std::size_t fractionEnd = SkipDigits(text, end + 1);
-        digitCount += fractionEnd - end - 1;
-        number += '.';
-        number += text.substr(end + 1, fractionEnd - end - 1);
-        end = fractionEnd;
-    }
-    if (digitCount == 0)
+    const auto number = common::ScanDecimal(text, 0, std::string_view(&decimalSeparator, 1));
+    if (!number || number->end != text.size())
         return std::nullopt;
-    const std::string signedMantissa = number;
-    const std::string mantissa = number.substr(mantissaStart);
-
-    long long exponent = 0;
-    if (end < text.size() && (text[end] == 'E' || text[end] == 'e')) {
-        std::size_t exponentPos = end + 1;
-        bool negative = false;
-        if (exponentPos < text.size() && (text[exponentPos] == '+' || text[exponentPos] == '-'))
-            negative = text[exponentPos++] == '-';
-        const std::size_t exponentEnd = SkipDigits(text, exponentPos);
-        if (exponentEnd == exponentPos)
-            return std::nullopt;
-        // Saturates far beyond the extended range; only the sign of the
-        // magnitude matters there.
-        for (std::size_t i = exponentPos; i < exponentEnd && exponent < 1'000'000; ++i)
-            exponent = exponent * 10 + (text[i] - '0');
-        if (negative)
-            exponent = -exponent;
-        number += 'e' + std::to_string(exponent);
-        end = exponentEnd;
-    }
-    if (end != text.size())
-        return std::nullopt;
-
     long double value = 0;
-    if (!FromChars(number, value)) {
-        if (MantissaOrder(mantissa) + exponent > 0)
-            return std::nullopt; // beyond the extended range
-        // Below the normal range the converter gives up; read the value scaled
-        // into range and scale it back, so subnormal results read back as
-        // what they show.
-        const std::string scaled =
-            signedMantissa + 'e' + std::to_string(exponent + kSubnormalShift);
-        if (!FromChars(scaled, value))
-            return signedMantissa[0] == '-' ? -0.0L : 0.0L;
-        value /= kSubnormalScale;
-    }
-    return value;
+    if (FromChars(number->Text(), value))
+        return value;
+    if (number->IsHuge())
+        return std::nullopt; // beyond the extended range
+    // Below the normal range the converter gives up; read the value scaled
+    // into range and scale it back, so subnormal results read back as what
+    // they show.
+    if (!FromChars(number->Text(kSubnormalShift), value))
+        return number->negative ? -0.0L : 0.0L;
+    return value / kSubnormalScale;
 }
 
 } // namespace calculator

@@ -41,7 +41,12 @@ void TdxPopupCalculator::hideEvent(QHideEvent* event) {
 }
 
 void TdxPopupCalculator::GetEditValue(std::string& value) const {
+    // The field reads a point and a comma alike, and holds whichever its
+    // window wrote; the keypad reads only the regional separator.
     value = field_->text().toStdString();
+    for (char& c : value)
+        if (c == '.' || c == ',')
+            c = DecimalSeparator();
 }
 
 void TdxPopupCalculator::SetEditValue(const std::string& value) {

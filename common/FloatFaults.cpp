@@ -27,4 +27,10 @@ void RequireFinite(double value) {
         throw FloatError(kInvalidOpText);
 }
 
+double RequireReadable(double value) {
+    if (std::isinf(value))
+        throw FloatError(kOverflowText);
+    return value;
+}
+
 } // namespace common

@@ -18,4 +18,8 @@ public:
 // Throws the invalid-operation FloatError unless the value is finite.
 void RequireFinite(double value);
 
+// Throws the overflow FloatError for a number text that read as infinity,
+// beyond the double range; gives the value back otherwise.
+double RequireReadable(double value);
+
 } // namespace common

@@ -16,14 +16,19 @@ struct ScannedNumber {
     std::size_t end; // index just past the number
 };
 
+// The decimal marks a reader takes: the point alone, or a point and a comma alike.
+inline constexpr std::string_view kPointMark = ".";
+inline constexpr std::string_view kPointOrCommaMark = ".,";
+
 // Reads the decimal number that starts at `pos` after any white space:
-// optional sign, digits with at most one point, optional exponent. No hex, no
-// "inf" or "nan" words. Magnitudes beyond the double range read as infinity,
-// those below it as zero. Empty when no number starts there.
-std::optional<ScannedNumber> ScanNumber(std::string_view text, std::size_t pos = 0);
+// optional sign, digits with at most one of the `marks`, optional exponent. No
+// hex, no "inf" or "nan" words. Magnitudes beyond the double range read as
+// infinity, those below it as zero. Empty when no number starts there.
+std::optional<ScannedNumber> ScanNumber(std::string_view text, std::size_t pos = 0,
+                                        std::string_view marks = kPointMark);
 
 // The longest decimal prefix as a double, 0 when there is none (atof).
-double ReadFloat(std::string_view text);
+double ReadFloat(std::string_view text, std::string_view marks = kPointMark);
 
 // The leading decimal integer, 0 when there is none, saturated to the int
 // range (atoi).

@@ -91,7 +91,8 @@ const char* FieldName(Field field) {
 }
 
 double CutsCalculations::ReadReal(Field field) const {
-    return common::ReadFloat(FieldText(field));
+    // Typed values are read with a decimal comma as with a point.
+    return common::ReadFloat(FieldText(field), common::kPointOrCommaMark);
 }
 
 void CutsCalculations::Reject(Field field, const std::string& text) {

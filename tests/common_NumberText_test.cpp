@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,23 @@ TEST(ReadFloat, TakesTheDecimalPrefixLikeAtofInTheClassicLocale) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(common::ReadFloat(c.text), c.expected) << '"' << c.text << '"';
+}
+
+// The cutting window's reading: a comma is the decimal mark as a point is,
+// and everything else of atof's rule stays.
+TEST(ReadFloat, TakesACommaAsThePointWhenAsked) {
+    const ReadCase cases[] = {
+        {"12,5", 12.5},    {"0,05", 0.05},    {"1,2,3", 1.2}, {"1,2.3", 1.2},
+        {"1.2,3", 1.2},    {" \t-,5x", -0.5}, {"5,", 5},      {"1,5e2", 150},
+        {"12,5 мм", 12.5}, {",", 0},          {"", 0},        {"abc", 0},
+        {"0x1,8", 0},      {"inf", 0},        {"1e-400", 0},  {"12.5", 12.5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(common::ReadFloat(c.text, common::kPointOrCommaMark), c.expected)
+            << '"' << c.text << '"';
+    }
+    EXPECT_EQ(common::ReadFloat("1,5e400", common::kPointOrCommaMark),
+              std::numeric_limits<double>::infinity());
 }
 
 TEST(ReadFloat, BeyondTheDoubleRangeReadsAsInfinity) {
@@ -45,6 +63,11 @@ TEST(ReadInt, TakesTheLeadingIntegerLikeAtoi) {
     EXPECT_EQ(common::ReadInt("z12"), 0);
     EXPECT_EQ(common::ReadInt("99999999999999999999"), std::numeric_limits<int>::max());
     EXPECT_EQ(common::ReadInt("-99999999999999999999"), std::numeric_limits<int>::min());
+    const std::pair<const char*, int> atoiCases[] = {
+        {"4,5", 4}, {".5", 0}, {"-.5", 0}, {"4e2", 4}, {"+-3", 0}, {"", 0}, {"  +7 ", 7},
+    };
+    for (const auto& [text, expected] : atoiCases)
+        EXPECT_EQ(common::ReadInt(text), expected) << '"' << text << '"';
 }
 
 TEST(FormatFixed, WritesAPointAndTheGivenDecimals) {

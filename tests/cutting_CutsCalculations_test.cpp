@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -161,10 +162,10 @@ TEST(CutsCalculations, CalcAll) {
              {{"BaseVc", "-560"}},
              {{"BaseVc", "0.000"}},
              {Select("BaseVc"), Box("Ошибка задания 'Скорости резания' - vc")}},
-            {"a decimal comma reads the feed per tooth as 0",
+            {"a decimal comma in the feed per tooth reads as a point",
              {{"Basefz", "0,3"}},
-             {{"Basefz", "0.00000"}},
-             {Select("Basefz"), Box("Ошибка задания 'Подача на зуб' - fz")}},
+             kChainResults,
+             {"caret EditSthm2"}},
             {"trailing letters after the feed per tooth are ignored and kept",
              {{"Basefz", "0.3abc"}},
              kChainResults,
@@ -207,9 +208,9 @@ TEST(CutsCalculations, CalcSpeed) {
              {{"BaseD", "30 мм"}, {"EditStn", "1000"}},
              {{"EditStVc", "94.248"}},
              {Select("EditStVc")}},
-            {"a decimal comma ends the spindle speed",
+            {"a decimal comma in the spindle speed reads as a point",
              {{"EditStn", "1500,5"}},
-             {{"EditStVc", "141.372"}},
+             {{"EditStVc", "141.419"}},
              {Select("EditStVc")}},
             {"empty spindle speed goes on with 0",
              {{"EditStn", ""}},
@@ -264,9 +265,9 @@ TEST(CutsCalculations, CalcRemovalRate) {
     RunCases(
         {
             {"ap 10, ae 5, vf 1000", typical, {{"EditStQ", "50.00000"}}, {}},
-            {"a decimal comma ends the width",
+            {"a decimal comma in the width reads as a point",
              With(typical, {{"BaseB", "12,5"}}),
-             {{"EditStQ", "60.00000"}},
+             {{"EditStQ", "62.50000"}},
              {}},
             {"empty width counts as 0",
              With(typical, {{"BaseB", ""}}),
@@ -362,9 +363,8 @@ TEST(CutsCalculations, CalcForce) {
             {"negative fz", With(example, {{"Basefz", "-1"}}), {}, rejectFeed, cutting::kStopped},
             {"fz with a decimal comma",
              With(example, {{"Basefz", "0,1"}}),
-             {},
-             rejectFeed,
-             cutting::kStopped},
+             {{"EditStP", "92.08"}},
+             {}},
             {"empty spindle speed",
              With(example, {{"EditStn", ""}}),
              {{"EditStn", "0.000"}},
@@ -421,6 +421,85 @@ TEST(CutsCalculations, CalcPower) {
               Balloon("Ошибка задания 'Глубина реза' - ae<=0.   ")}},
         },
         [](FakeCuts& form) { return form.CalcPower(); });
+}
+
+// Every real input reads a decimal comma as a point: the comma form gives the
+// same texts and calls as the point form, and stays as typed.
+TEST(CutsCalculations, ADecimalCommaReadsAsAPointInEveryRealInput) {
+    using Routine = std::function<int(FakeCuts&)>;
+    const Routine all = [](FakeCuts& form) {
+        form.CalcAll();
+        return cutting::kDone;
+    };
+    const Routine speed = [](FakeCuts& form) { return form.CalcSpeed(); };
+    const Routine feed = [](FakeCuts& form) { return form.CalcFeedPerTooth(); };
+    const Routine removal = [](FakeCuts& form) { return form.CalcRemovalRate(); };
+    const Routine chip = [](FakeCuts& form) { return form.CalcChipThickness(); };
+    const Routine force = [](FakeCuts& form) { return form.CalcForce(); };
+    const Routine power = [](FakeCuts& form) { return form.CalcPower(); };
+    const Texts powerInputs = {{"BaseD", "20"},    {"BaseB", "10"},          {"BaseT", "2"},
+                               {"BaseVc", "100"},  {"EditStn", "1000"},      {"EditStVf", "300"},
+                               {"EditStP", "500"}, {"ComboBoxStkpd", "0.80"}};
+    const struct {
+        const char* field;
+        const char* comma;
+        const char* point;
+        Routine routine;
+        Texts other;   // inputs typed besides
+        Texts results; // some of what both forms write
+    } cases[] = {
+        {"BaseD", "12,5", "12.5", speed, {{"EditStn", "1000"}}, {{"EditStVc", "39.270"}}},
+        {"BaseD", "25,5", "25.5", all, {}, {{"EditStn", "6990.335"}}},
+        {"BaseD", " 12,5 мм", "12.5", chip, {{"EditStfz", "0.3"}}, {{"EditSthm2", "0.32863353"}}},
+        {"BaseB",
+         "12,5",
+         "12.5",
+         removal,
+         {{"BaseT", "5"}, {"EditStVf", "1000"}},
+         {{"EditStQ", "62.50000"}}},
+        {"BaseB",
+         "1,2,3",
+         "1.2",
+         removal,
+         {{"BaseT", "5"}, {"EditStVf", "1000"}},
+         {{"EditStQ", "6.00000"}}},
+        {"BaseT",
+         "2,5",
+         "2.5",
+         force,
+         {{"BaseD", "20"}, {"Basefz", "0.1"}, {"EditStn", "1000"}},
+         {}},
+        {"BaseVc", "100,5", "100.5", all, {}, {{"EditStVc", "100.500"}}},
+        {"BaseVc", "1,5e2", "150", power, powerInputs, {}},
+        {"Basefz", "0,05", "0.05", all, {}, {{"EditStfz", "0.05000"}}},
+        {"ComboBoxStkpd", "0,99", "0.99", power, powerInputs, {{"EditStPn1", "0.05051"}}},
+        {"EditStn", "1500,5", "1500.5", speed, {}, {{"EditStVc", "141.419"}}},
+        {"EditStVf", "1000,5", "1000.5", feed, {{"EditStn", "1000"}}, {{"EditStfz", "0.33350"}}},
+        {"EditStfz", "0,3", "0.3", chip, {}, {{"EditSthm2", "0.21213203"}}},
+        {"EditStP", "350,5", "350.5", power, powerInputs, {{"EditStM", "35.05000"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " '" + c.comma + "'");
+        FakeCuts withComma;
+        withComma.texts = With(With(kStart, c.other), {{c.field, c.comma}});
+        FakeCuts withPoint;
+        withPoint.texts = With(With(kStart, c.other), {{c.field, c.point}});
+        EXPECT_EQ(c.routine(withComma), c.routine(withPoint));
+        EXPECT_EQ(withComma.texts, With(withPoint.texts, {{c.field, c.comma}}));
+        EXPECT_EQ(withComma.calls, withPoint.calls);
+        for (const auto& [name, text] : c.results)
+            EXPECT_EQ(withComma.texts.at(name), text) << name;
+    }
+}
+
+TEST(CutsCalculations, TheToothCountStaysAnInteger) {
+    for (const char* teeth : {"4,5", "4.5"}) {
+        FakeCuts form;
+        form.texts = With(kStart, {{"BaseZ", teeth}, {"EditStVf", "1000"}, {"EditStn", "1000"}});
+        EXPECT_EQ(form.CalcFeedPerTooth(), cutting::kDone);
+        EXPECT_EQ(form.texts["EditStfz"], "0.25000") << teeth;
+        EXPECT_EQ(form.texts["BaseZ"], teeth);
+    }
 }
 
 // The group buttons and link icons, used on what "Расчет" wrote, give its figures back.

@@ -132,8 +132,7 @@ TEST(VectorPanel, OverflowEndsTheCalculationBeforeAnyResultIsWritten) {
         const char* i;
         const char* error;
     };
-    const Case cases[] = {{"1e200", "Floating point overflow"},
-                          {"1e400", "Invalid floating point operation"}};
+    const Case cases[] = {{"1e200", "Floating point overflow"}};
     for (const auto& c : cases) {
         FakePanel panel;
         panel.tab = 1;
@@ -152,7 +151,46 @@ TEST(VectorPanel, OverflowEndsTheCalculationBeforeAnyResultIsWritten) {
     }
 }
 
-TEST(VectorPanel, AnInfiniteAngleIsAnInvalidOperation) {
+// A number beyond the double range, in a field or in the line, ends the
+// handler as an overflow before any field is written.
+TEST(VectorPanel, ANumberBeyondTheDoubleRangeIsAnOverflowAndWritesNothing) {
+    struct Case {
+        const char* name;
+        int tab;
+        VectorField field; // typed over "0,5"
+        const char* line;  // typed instead when not null
+    };
+    const Case cases[] = {
+        {"theta", 0, VectorField::Theta, nullptr},
+        {"r after theta and phi", 0, VectorField::R, nullptr},
+        {"i", 1, VectorField::I, nullptr},
+        {"k after i and j", 1, VectorField::K, nullptr},
+        {"the line in tab 0", 0, VectorField::Theta, "1e400 30"},
+        {"the line in tab 1", 1, VectorField::I, "1 -1e999 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePanel panel;
+        panel.tab = c.tab;
+        for (auto& [field, text] : panel.fields)
+            text = "0,5";
+        if (!c.line)
+            panel.fields[c.field] = "1e400";
+        const auto typed = panel.fields;
+        try {
+            if (c.line)
+                panel.Type(c.line);
+            else
+                panel.btCalcSfClick();
+            ADD_FAILURE() << "no error";
+        } catch (const common::FloatError& e) {
+            EXPECT_STREQ(e.what(), "Floating point overflow");
+        }
+        EXPECT_EQ(panel.fields, typed);
+    }
+}
+
+TEST(VectorPanel, AnInfiniteAngleEndsTheCalculation) {
     FakePanel panel;
     panel.fields[VectorField::Theta] = "1e400";
     EXPECT_THROW(panel.btCalcSfClick(), common::FloatError);
@@ -202,11 +240,19 @@ TEST(VectorPanel, TheLineFeedsTheAnglesInTab0) {
     }
 }
 
-TEST(VectorPanel, ALineIsReadByItsFirst79Characters) {
-    FakePanel panel;
-    panel.Type(std::string(78, ' ') + "12");
-    EXPECT_EQ(panel.fields[VectorField::Theta], "1.0000");
-    EXPECT_EQ(panel.line.size(), 80u);
+TEST(VectorPanel, ALongLineIsReadWhole) {
+    FakePanel angles;
+    angles.Type(std::string(78, ' ') + "12");
+    EXPECT_EQ(angles.fields[VectorField::Theta], "12.0000");
+    EXPECT_EQ(angles.line.size(), 80u);
+
+    const std::string sqrtHalf = "0.707106781186547524400844362104849039";
+    FakePanel components;
+    components.tab = 1;
+    components.Type(sqrtHalf + " " + sqrtHalf + " -0.5");
+    EXPECT_EQ(components.line.size(), 82u);
+    ExpectShown(components, {"116.5651", "45.0000", "1.0000", "0.632456", "0.632456", "-0.447214"},
+                "82");
 }
 
 TEST(VectorPanel, AHugeLineNumberInTab1OverflowsBeforeAnyFieldIsWritten) {

@@ -2,6 +2,7 @@
 
 #include "common/FloatFaults.h"
 #include "common/NumberText.h"
+#include "vector/FreeTextLine.h"
 #include "vector/Sphere.h"
 #include "vector/Tolerance.h"
 
@@ -24,36 +25,22 @@ int DecimalsOf(VectorField field) {
     }
 }
 
-// The line's separators are blanks, semicolons, parentheses and bars; a comma
-// is always the decimal comma.
-std::string NormalizedLine(std::string_view line) {
-    std::string copy = CommaToPoint(common::ClipNumberText(line));
-    for (char& c : copy)
-        if (c == ';' || c == '(' || c == ')' || c == '|')
-            c = ' ';
-    return copy;
-}
-
-// Up to three numbers, each after any white space; reading stops where no
-// number starts, and values not reached keep 0, 0, 1.
-std::array<double, 3> ReadTriple(std::string_view text) {
-    std::array<double, 3> values{0, 0, 1};
-    std::size_t position = 0;
-    for (double& value : values) {
-        const auto number = common::ScanNumber(text, position);
-        if (!number)
-            break;
-        value = number->value;
-        position = number->end;
-    }
-    return values;
+// The field rule: commas read as points, the text by its first characters
+// only, atof's prefix; a number beyond the double range ends the handler.
+double ReadFieldText(const std::string& text) {
+    return common::RequireReadable(common::ReadFloat(common::ClipNumberText(CommaToPoint(text))));
 }
 
 } // namespace
 
-double VectorPanel::ReadField(VectorField field) {
-    SetFieldText(field, CommaToPoint(FieldText(field)));
-    return common::ReadFloat(common::ClipNumberText(FieldText(field)));
+std::array<double, 3> VectorPanel::ReadFields(const std::array<VectorField, 3>& fields) {
+    // All three read before any is rewritten, so an unreadable one leaves every field as typed.
+    std::array<double, 3> values{};
+    for (std::size_t n = 0; n < fields.size(); ++n)
+        values[n] = ReadFieldText(FieldText(fields[n]));
+    for (const VectorField field : fields)
+        SetFieldText(field, CommaToPoint(FieldText(field)));
+    return values;
 }
 
 void VectorPanel::WriteField(VectorField field, double value) {
@@ -64,9 +51,9 @@ void VectorPanel::btCalcSfClick() {
     Angles angles;
     Components components;
     if (SelectedTab() == 0) {
-        angles.theta = ReadField(VectorField::Theta);
-        angles.phi = ReadField(VectorField::Phi);
-        angles.r = ReadField(VectorField::R);
+        const auto [theta, phi, r] =
+            ReadFields({VectorField::Theta, VectorField::Phi, VectorField::R});
+        angles = Angles{theta, phi, r};
         WriteField(VectorField::Theta, angles.theta);
         WriteField(VectorField::Phi, angles.phi);
         WriteField(VectorField::R, angles.r);
@@ -76,9 +63,8 @@ void VectorPanel::btCalcSfClick() {
         angles.phi = WrapAngle(angles.phi, 360);
         SphereConvert(Direction::AnglesToVector, angles, components);
     } else {
-        components.i = ReadField(VectorField::I);
-        components.j = ReadField(VectorField::J);
-        components.k = ReadField(VectorField::K);
+        const auto [i, j, k] = ReadFields({VectorField::I, VectorField::J, VectorField::K});
+        components = Components{i, j, k};
         const common::FloatFaultScope faults;
         components = Normalized(components);
         faults.Check();
@@ -96,7 +82,7 @@ void VectorPanel::btCalcSfClick() {
 }
 
 void VectorPanel::dxEdChange() {
-    const auto [x1, x2, x3] = ReadTriple(NormalizedLine(LineText()));
+    const auto [x1, x2, x3] = ReadLineValues(LineText()).values;
     if (SelectedTab() == 0) {
         WriteField(VectorField::Theta, x1);
         WriteField(VectorField::Phi, x2);

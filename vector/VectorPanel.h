@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace vector {
@@ -40,7 +41,8 @@ protected:
     virtual void ShowNotice(const std::string& text) = 0;
 
 private:
-    double ReadField(VectorField field);
+    // Reads three fields by the field rule, then shows their commas as points.
+    std::array<double, 3> ReadFields(const std::array<VectorField, 3>& fields);
     void WriteField(VectorField field, double value);
 };
 

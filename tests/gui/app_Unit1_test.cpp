@@ -140,6 +140,30 @@ TEST_F(MainWindowTest, OverflowShowsTheErrorBoxAndKeepsTheFields) {
     EXPECT_EQ(Text("dxtheta"), "7");
 }
 
+TEST_F(MainWindowTest, ANumberBeyondTheDoubleRangeIsAnOverflowWhereverItIsTyped) {
+    Edit("dxEd")->setText("1e400 30");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(Text("dxtheta"), "0");
+    EXPECT_EQ(Text("dxf"), "0");
+    Edit("dxtheta")->setText("1e400");
+    window.findChild<QPushButton*>("btCalcSf")->click();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const auto& box : boxes)
+        EXPECT_EQ(box.text, "Floating point overflow.");
+    EXPECT_EQ(Text("dxtheta"), "1e400");
+    EXPECT_EQ(Text("dxf"), "0");
+}
+
+TEST_F(MainWindowTest, AnEightyTwoCharacterLineIsReadWhole) {
+    SelectTab(1);
+    const QString half = "0.707106781186547524400844362104849039";
+    TypeLine(half + " " + half + " -0.5");
+    EXPECT_EQ(Text("dxEd").size(), 82);
+    EXPECT_EQ(Text("dxk"), "-0.447214");
+    EXPECT_EQ(Text("dxtheta"), "116.5651");
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(MainWindowTest, NumberTextIgnoresTheProcessLocale) {
     // The application object has set the C library's locale from the
     // environment; under ru_RU.UTF-8 printf and strtod would use commas.

@@ -4,11 +4,14 @@
 #include "tests/gui/CalcTestInput.h"
 #include "ui/MessageBox.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace calculator;
 using namespace calctest;
@@ -212,6 +215,38 @@ TEST_F(DropDownTest, NonNumericFieldTextReachesTheErrorBox) {
     // A digit replaces the text.
     Type(popup, "4");
     EXPECT_EQ(field->text(), "4");
+}
+
+// The field reads a point and a comma alike; the keypad takes its text under
+// either regional separator and writes its result with its own.
+TEST_F(DropDownTest, TheKeypadTakesTheFieldTextWithEitherDecimalMark) {
+    const struct {
+        char separator;
+        const char* field;
+        const char* keys;
+        const char* left;
+    } cases[] = {
+        {',', "99.0000", "+1=", "100"},    {',', "99.0000", "+0,5=", "99,5"},
+        {',', "0.500000", "*3=", "1,5"},   {',', "12,5", "*2=", "25"},
+        {',', "7", "1.5=", "15"}, // a point is not the separator here: ignored
+        {',', "99.0000", "+1,5.5=", "100,55"},  {'.', "12,5", "*2=", "25"},
+        {'.', "99.0000", "-0.5=", "98.5"},
+    };
+    std::vector<ui::MessageBoxRequest> boxes;
+    const ui::MessageBoxHandler previous = ui::SetMessageBoxHandler(
+        [&boxes](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, c.separator) + " " + c.field + " " + c.keys);
+        system.decimalSeparator = c.separator;
+        TdxPopupCalculator* popup = Open(QString::fromUtf8(c.field));
+        QEvent regionalSettingsChanged(QEvent::LocaleChange);
+        QApplication::sendEvent(popup, &regionalSettingsChanged);
+        Type(popup, QString::fromUtf8(c.keys));
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.left));
+        popup->HidePopup();
+    }
+    ui::SetMessageBoxHandler(previous);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(DropDownTest, PlacementStaysOnTheScreen) {

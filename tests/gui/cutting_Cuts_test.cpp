@@ -125,6 +125,18 @@ TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
     EXPECT_EQ(Edit("EditSthm2")->cursorPosition(), 0);
 }
 
+TEST_F(CutsWindow, ADiameterTypedWithADecimalCommaReadsAsWithAPoint) {
+    RecordedBoxes boxes;
+    ShowActive();
+    QLineEdit* diameter = Edit("BaseD");
+    diameter->selectAll();
+    QTest::keyClicks(diameter, QStringLiteral("12,5"));
+    PressEnterIn("BaseD");
+    EXPECT_EQ(Text("BaseD"), QStringLiteral("12,5"));
+    EXPECT_EQ(Text("EditStn"), QStringLiteral("14260.283")); // 560 * 1000 / (12.5 * pi)
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(CutsWindow, ShownItStartsInTheParameterPanelAndTabGoesThroughItFirst) {
     ShowActive();
     ASSERT_EQ(QApplication::focusWidget(), Combo("BaseD"));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The one scanner of decimal number text: sign, digits with at most one
+// decimal separator, optional exponent. Each reader of numbers (the fields,
+// the free-text line, the desk calculator) decides on the separators it takes
+// and on what it does with the text around the number.
+namespace common {
+
+struct DecimalNumber {
+    bool negative = false;
+    std::string mantissa;   // digits with '.' for the separator, as from_chars reads it
+    long long exponent = 0; // saturated far beyond any floating-point range
+    std::size_t end = 0;    // index just past the number
+
+    // "[-]mantissa e exponent" with the exponent raised by `shift`.
+    std::string Text(long long shift = 0) const;
+    // Whether the magnitude is at least 1; decides the direction of a value
+    // the converter finds out of range.
+    bool IsHuge() const;
+};
+
+// Scans the number that starts at `pos` after any white space. A separator is
+// any character of `separators`; an 'e' or 'E' without digits after it is not
+// part of the number. No hex, no "inf" or "nan" words. Empty when no number
+// starts there.
+std::optional<DecimalNumber> ScanDecimal(std::string_view text, std::size_t pos,
+                                         std::string_view separators);
+
+} // namespace common

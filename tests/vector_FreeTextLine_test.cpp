@@ -1,0 +1,52 @@
+#include "vector/FreeTextLine.h"
+
+#include "common/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(ReadLineValues, ReadsUpToThreeNumbersFromTheWholeLine) {
+    const std::string sqrtHalf = "0.707106781186547524400844362104849039";
+    const struct {
+        std::string line;
+        vector::LineValues read;
+    } cases[] = {
+        {"", {{0, 0, 1}, 0}},
+        {"abc 1 2", {{0, 0, 1}, 0}},
+        {"45", {{45, 0, 1}, 1}},
+        {"45;90", {{45, 90, 1}, 2}},
+        {"(0,5|0.25;-7)", {{0.5, 0.25, -7}, 3}},
+        {"1,2,3", {{1.2, 0.3, 1}, 2}},
+        {"1 2 3 4", {{1, 2, 3}, 3}},
+        {"2 x 3", {{2, 0, 1}, 1}},
+        {"1e-400 5", {{0, 5, 1}, 2}},
+        {std::string(78, ' ') + "12", {{12, 0, 1}, 1}},
+        {sqrtHalf + " " + sqrtHalf + " -0.5", {{0.7071067811865476, 0.7071067811865476, -0.5}, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE('"' + c.line + '"');
+        const vector::LineValues read = vector::ReadLineValues(c.line);
+        EXPECT_EQ(read.count, c.read.count);
+        for (std::size_t n = 0; n < 3; ++n)
+            EXPECT_DOUBLE_EQ(read.values[n], c.read.values[n]) << n;
+    }
+}
+
+TEST(ReadLineValues, ANumberBeyondTheDoubleRangeIsAnOverflow) {
+    for (const char* line : {"1e400 30", "1 -1,5e999", "1 2 1e309"}) {
+        SCOPED_TRACE(line);
+        try {
+            vector::ReadLineValues(line);
+            ADD_FAILURE() << "no error";
+        } catch (const common::FloatError& error) {
+            EXPECT_STREQ(error.what(), "Floating point overflow");
+        }
+    }
+    // Reading stops after the third number; what follows is not read.
+    EXPECT_EQ(vector::ReadLineValues("1 2 3 1e400").count, 3);
+}
+
+} // namespace
