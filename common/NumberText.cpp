@@ -5,9 +5,28 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <limits>
 
 namespace common {
+
+namespace {
+
+// Rounded to the decimals shown, the largest doubles would read back beyond
+// the double range (1.7976931348623157e308 as "1.7977e+308"): their digits are
+// cut instead, so every text written reads back as the finite number it shows.
+std::string ScientificTowardZero(double value, int decimals) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific, 17);
+    const std::string_view all(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::size_t exponent = all.find('e');
+    const std::size_t point = all.find('.');
+    const std::size_t kept = decimals > 0 ? point + 1 + static_cast<std::size_t>(decimals) : point;
+    return std::string(all.substr(0, kept)) + std::string(all.substr(exponent));
+}
+
+} // namespace
 
 std::optional<ScannedNumber> ScanNumber(std::string_view text, std::size_t pos,
                                         std::string_view marks) {
@@ -45,6 +64,7 @@ int ReadInt(std::string_view text) {
     }
     return static_cast<int>(number->negative ? -value : value);
 }
+
 std::string_view ClipNumberText(std::string_view text) {
     return text.substr(0, kMaxNumberText);
 }
@@ -54,12 +74,13 @@ std::string FormatFixed(double value, int decimals) {
     std::array<char, 400> buffer{};
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                 std::chars_format::fixed, decimals);
-    if (result.ec != std::errc{} ||
-        static_cast<std::size_t>(result.ptr - buffer.data()) > kMaxNumberText) {
-        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                               std::chars_format::scientific, decimals);
-    }
-    return std::string(buffer.data(), result.ptr);
+    if (result.ec == std::errc{} &&
+        static_cast<std::size_t>(result.ptr - buffer.data()) <= kMaxNumberText)
+        return std::string(buffer.data(), result.ptr);
+    result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                           std::chars_format::scientific, decimals);
+    std::string text(buffer.data(), result.ptr);
+    return std::isinf(ReadFloat(text)) ? ScientificTowardZero(value, decimals) : text;
 }
 
 std::string FormatGeneral(double value) {

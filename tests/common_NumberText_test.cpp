@@ -84,6 +84,23 @@ TEST(FormatFixed, TooLongForTheFieldSwitchesToScientific) {
     EXPECT_DOUBLE_EQ(common::ReadFloat(common::FormatFixed(1e75, 4)), 1e75);
 }
 
+TEST(FormatFixed, TheLargestDoublesAreCutSoTheyReadBackFinite) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {kMax, 4, "1.7976e+308"},
+        {-kMax, 6, "-1.797693e+308"},
+        {kMax, 0, "1e+308"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::FormatFixed(c.value, c.decimals), c.text) << c.text;
+        EXPECT_TRUE(std::isfinite(common::ReadFloat(common::FormatFixed(c.value, c.decimals))));
+    }
+}
+
 TEST(FormatGeneral, IsTheShortestFormWithFifteenDigits) {
     EXPECT_EQ(common::FormatGeneral(15), "15");
     EXPECT_EQ(common::FormatGeneral(12.25), "12.25");
