@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <type_traits>
+#include <utility>
+
 TFormCuts* FormCuts = nullptr;
 
 namespace {
@@ -52,6 +55,7 @@ TFormCuts::TFormCuts(QWidget* owner)
       ui_(std::make_unique<Ui::TFormCuts>()), forceSets_(new QButtonGroup(this)),
       ElTrayInfo1(new TElTrayInfo(this)) {
     ui_->setupUi(this);
+    BindFields();
     setFixedSize(668, 382);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -178,8 +182,36 @@ void TFormCuts::DrawFormulas() {
                               FormulaFraction("2πn", "60")}});
 }
 
+void TFormCuts::BindFields() {
+    using cutting::Field;
+    const std::pair<Field, QWidget*> controls[] = {
+        {Field::BaseD, ui_->BaseD},
+        {Field::BaseZ, ui_->BaseZ},
+        {Field::BaseB, ui_->BaseB},
+        {Field::BaseT, ui_->BaseT},
+        {Field::BaseVc, ui_->BaseVc},
+        {Field::Basefz, ui_->Basefz},
+        {Field::ComboBoxStkpd, ui_->ComboBoxStkpd},
+        {Field::EditStn, ui_->EditStn},
+        {Field::EditStVc, ui_->EditStVc},
+        {Field::EditStVf, ui_->EditStVf},
+        {Field::EditStfz, ui_->EditStfz},
+        {Field::EditStQ, ui_->EditStQ},
+        {Field::EditSthm2, ui_->EditSthm2},
+        {Field::EditStP, ui_->EditStP},
+        {Field::EditStPn1, ui_->EditStPn1},
+        {Field::EditStM, ui_->EditStM},
+        {Field::EditStPn2, ui_->EditStPn2},
+        {Field::EditStPn3, ui_->EditStPn3},
+    };
+    static_assert(std::extent_v<decltype(controls)> == cutting::kFieldCount,
+                  "every field has its control");
+    for (const auto& [field, control] : controls)
+        fields_[static_cast<std::size_t>(field)] = control;
+}
+
 QWidget* TFormCuts::Control(cutting::Field field) const {
-    auto* control = findChild<QWidget*>(QLatin1StringView(cutting::FieldName(field)));
+    QWidget* control = fields_[static_cast<std::size_t>(field)];
     Q_ASSERT(control);
     return control;
 }

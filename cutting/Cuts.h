@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,7 @@ protected:
     void ShowWarningBox(const std::string& caption, const std::string& text) override;
 
 private:
+    void BindFields();
     QWidget* Control(cutting::Field field) const;
     // The line edit of a field: the edit itself, or a combo box's edit part.
     QLineEdit* EditOf(cutting::Field field) const;
@@ -52,6 +54,7 @@ private:
     void StyleControls();
 
     std::unique_ptr<Ui::TFormCuts> ui_; // the controls, built from the window description
+    std::array<QWidget*, cutting::kFieldCount> fields_{}; // the control of each field
     QButtonGroup* forceSets_;
     TElTrayInfo* ElTrayInfo1; // the window's notice balloon, for warnings only
 };

@@ -2,16 +2,10 @@
 
 #include "common/FloatFaults.h"
 #include "common/NumberText.h"
-
-#include <cmath>
+#include "cutting/CuttingFormulas.h"
 
 namespace cutting {
 namespace {
-
-// The window's own value of π; results must match the figures the
-// technologists are used to, so it is not the full-precision constant.
-constexpr double kPi = 3.1415926;
-constexpr double kTwoPi = 6.2831852;
 
 const std::string kWarningCaption = "Предупреждение...";
 const std::string kForceCaption = "Предупреждение..(Расчет Pz).";
@@ -22,21 +16,15 @@ const std::string kBadFeedPerTooth = "Ошибка задания 'Подача 
 const std::string kBadDepth = "Ошибка задания 'Глубина реза' - ae";
 const std::string kNoSpindleSpeed = "Расчет подачи на зуб \n n=0. \n Расчет прерван.";
 
-struct ForceCoefficients {
-    double c, depth, feed, diameter, speed;
-};
-constexpr ForceCoefficients kForceSet1{246.0, 0.846, 0.546, 0.168, 0.118};
-constexpr ForceCoefficients kForceSet2{224.0, 0.506, 0.344, 0.123, 0.112};
-
 bool IsPositive(double value) {
     return value > 0.0;
 }
 
 // Evaluates one formula and turns an arithmetic fault, or a result beyond the
 // double range (an input that read as infinity), into a FloatError.
-template <typename Formula> double Compute(Formula formula) {
+template <typename Formula, typename... Values> double Compute(Formula formula, Values... values) {
     const common::FloatFaultScope faults;
-    const double value = formula();
+    const double value = formula(values...);
     faults.Check();
     common::RequireFinite(value);
     return value;
@@ -47,48 +35,6 @@ std::string Fixed(double value, int decimals) {
 }
 
 } // namespace
-
-const char* FieldName(Field field) {
-    switch (field) {
-    case Field::BaseD:
-        return "BaseD";
-    case Field::BaseZ:
-        return "BaseZ";
-    case Field::BaseB:
-        return "BaseB";
-    case Field::BaseT:
-        return "BaseT";
-    case Field::BaseVc:
-        return "BaseVc";
-    case Field::Basefz:
-        return "Basefz";
-    case Field::ComboBoxStkpd:
-        return "ComboBoxStkpd";
-    case Field::EditStn:
-        return "EditStn";
-    case Field::EditStVc:
-        return "EditStVc";
-    case Field::EditStVf:
-        return "EditStVf";
-    case Field::EditStfz:
-        return "EditStfz";
-    case Field::EditStQ:
-        return "EditStQ";
-    case Field::EditSthm2:
-        return "EditSthm2";
-    case Field::EditStP:
-        return "EditStP";
-    case Field::EditStPn1:
-        return "EditStPn1";
-    case Field::EditStM:
-        return "EditStM";
-    case Field::EditStPn2:
-        return "EditStPn2";
-    case Field::EditStPn3:
-        return "EditStPn3";
-    }
-    return "";
-}
 
 double CutsCalculations::ReadReal(Field field) const {
     // Typed values are read with a decimal comma as with a point.
@@ -128,7 +74,7 @@ int CutsCalculations::CalcSpeed() {
         return kStopped;
     }
     const double n = ReadOrZero(Field::EditStn, 3, "Ошибка задания оборотов шпинделя...<=0");
-    const double vc = Compute([&] { return d * kPi * n * 0.001; });
+    const double vc = Compute(CuttingSpeed, d, n);
     SetFieldText(Field::EditStVc, Fixed(vc, 3));
     FocusAndSelectAll(Field::EditStVc);
     return kDone;
@@ -143,19 +89,16 @@ int CutsCalculations::CalcFeedPerTooth() {
     // The panel's feed per tooth is only checked here; the result does not use it.
     if (!IsPositive(ReadReal(Field::Basefz)))
         Reject(Field::Basefz, Fixed(0.0, 5));
-    const int z = common::ReadInt(FieldText(Field::BaseZ));
-    if (z <= 0) {
-        Reject(Field::BaseZ, "0");
-        Warn(kBadTeeth);
+    const auto z = ReadTeethOrStop();
+    if (!z)
         return kStopped;
-    }
     const double n = ReadReal(Field::EditStn);
     if (!IsPositive(n)) {
         Reject(Field::EditStn, Fixed(0.0, 3));
         Warn(kNoSpindleSpeed);
         return kStopped;
     }
-    const double fz = Compute([&] { return vf / (z * n); });
+    const double fz = Compute(FeedPerTooth, vf, *z, n);
     SetFieldText(Field::EditStfz, Fixed(fz, 5));
     FocusAndSelectAll(Field::EditStfz);
     return kDone;
@@ -166,7 +109,7 @@ int CutsCalculations::CalcRemovalRate() {
     const double ap = ReadOrZero(Field::BaseB, 3, "Ошибка задания ширины реза...<=0");
     const double ae = ReadOrZero(Field::BaseT, 3, "Ошибка задания глубины реза...<=0");
     const double vf = ReadOrZero(Field::EditStVf, 3, "Ошибка задания подачи реза...<=0");
-    const double q = Compute([&] { return ae * ap * vf * 0.001; }); // mm³/min to cm³/min
+    const double q = Compute(RemovalRate, ap, ae, vf);
     SetFieldText(Field::EditStQ, Fixed(q, 5));
     return kDone;
 }
@@ -184,7 +127,7 @@ int CutsCalculations::CalcChipThickness() {
         Reject(Field::EditStfz, Fixed(fz, 5));
         Warn(kBadFeedPerTooth);
     }
-    const double hm = Compute([&] { return fz * std::sqrt(*ae / *d); });
+    const double hm = Compute(MeanChipThickness, *d, *ae, fz);
     SetFieldText(Field::EditSthm2, Fixed(hm, 8));
     FocusAtStart(Field::EditSthm2);
     return kDone;
@@ -224,10 +167,7 @@ int CutsCalculations::CalcForce() {
         return kStopped;
     }
     const ForceCoefficients& k = ForceSetIndex() == 0 ? kForceSet1 : kForceSet2;
-    const double p = Compute([&] {
-        return k.c * std::pow(ae, k.depth) * std::pow(fz, k.feed) * std::pow(d, k.diameter) /
-               std::pow(n, k.speed);
-    });
+    const double p = Compute(CuttingForce, k, ae, fz, d, n);
     SetFieldText(Field::EditStP, Fixed(p, 2));
     return kDone;
 }
@@ -251,6 +191,15 @@ double CutsCalculations::ReadOrZero(Field field, int decimals, const std::string
     return 0.0;
 }
 
+std::optional<int> CutsCalculations::ReadTeethOrStop() {
+    const int z = common::ReadInt(FieldText(Field::BaseZ));
+    if (z > 0)
+        return z;
+    Reject(Field::BaseZ, "0");
+    Warn(kBadTeeth);
+    return std::nullopt;
+}
+
 int CutsCalculations::CalcPower() {
     // Only the results that depend on a failed input come out as 0.
     const double d = ReadOrZero(Field::BaseD, 3, kBadDiameter);
@@ -262,14 +211,13 @@ int CutsCalculations::CalcPower() {
     const double p = ReadOrZero(Field::EditStP, 5, "Сила резания - P <=0.    ");
     const double efficiency = ReadReal(Field::ComboBoxStkpd);
 
-    const double n1 = Compute([&] { return ae * ap * vf * p / (60000000.0 * efficiency); });
+    const double n1 = Compute(PowerByRemoval, ap, ae, vf, p, efficiency);
     SetFieldText(Field::EditStPn1, Fixed(n1, 5));
-    const double n2 = Compute([&] { return p * vc * (1.0 / 61200.0); });
+    const double n2 = Compute(PowerBySpeed, p, vc);
     SetFieldText(Field::EditStPn2, Fixed(n2, 5));
-    const double torque = Compute([&] { return p * d * 0.005; });
+    const double torque = Compute(Torque, p, d);
     SetFieldText(Field::EditStM, Fixed(torque, 5));
-    const double work = Compute([&] { return torque * kTwoPi * n / 60.0; });
-    const double n3 = Compute([&] { return 0.001 * work; });
+    const double n3 = Compute(PowerByTorque, torque, n);
     SetFieldText(Field::EditStPn3, Fixed(n3, 5));
     return kDone;
 }
@@ -278,12 +226,9 @@ void CutsCalculations::CalcAll() {
     const auto d = ReadOrStop(Field::BaseD, 3, kBadDiameter);
     if (!d)
         return;
-    const int z = common::ReadInt(FieldText(Field::BaseZ));
-    if (z <= 0) {
-        Reject(Field::BaseZ, "0");
-        Warn(kBadTeeth);
+    const auto z = ReadTeethOrStop();
+    if (!z)
         return;
-    }
     const auto vcPanel = ReadOrStop(Field::BaseVc, 3, "Ошибка задания 'Скорости резания' - vc");
     if (!vcPanel)
         return;
@@ -293,17 +238,17 @@ void CutsCalculations::CalcAll() {
 
     // Full precision from here to the feed per tooth; the chained steps then
     // read the rounded texts.
-    const double n = Compute([&] { return (*vcPanel * 1000.0) / (*d * kPi); });
+    const double n = Compute(SpindleSpeed, *vcPanel, *d);
     SetFieldText(Field::EditStn, Fixed(n, 3));
-    const double vc = Compute([&] { return *d * kPi * n * 0.001; });
+    const double vc = Compute(CuttingSpeed, *d, n);
     SetFieldText(Field::EditStVc, Fixed(vc, 3));
-    const double vf = Compute([&] { return *fzPanel * z * n; });
+    const double vf = Compute(FeedRate, *fzPanel, *z, n);
     SetFieldText(Field::EditStVf, Fixed(vf, 2));
     if (!IsPositive(n)) { // the quotient fell below the double range
         Warn(kNoSpindleSpeed);
         return;
     }
-    const double fz = Compute([&] { return vf / (z * n); });
+    const double fz = Compute(FeedPerTooth, vf, *z, n);
     SetFieldText(Field::EditStfz, Fixed(fz, 5));
 
     if (CalcRemovalRate() < 0 || CalcChipThickness() < 0 || CalcForce() < 0)

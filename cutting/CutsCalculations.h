@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace cutting {
 
 // The controls of the cutting-conditions window that the calculations read or
-// write. FieldName gives the control's name in the window description.
+// write; the window reaches each through its own control of the same name.
 enum class Field {
     BaseD,
     BaseZ,
@@ -27,8 +28,7 @@ enum class Field {
     EditStPn2,
     EditStPn3,
 };
-
-const char* FieldName(Field field);
+inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::EditStPn3) + 1;
 
 // Status of a calculation routine: results written, or stopped without them.
 inline constexpr int kDone = 0;
@@ -90,6 +90,9 @@ private:
     // A failed real input stops the routine: rewritten as 0 with the decimals
     // given, focused and reported by the warning box. Empty then.
     std::optional<double> ReadOrStop(Field field, int decimals, const std::string& message);
+    // The tooth count of the parameter panel; a count below 1 stops the
+    // routine: rewritten as 0, focused and reported by the warning box.
+    std::optional<int> ReadTeethOrStop();
 };
 
 } // namespace cutting

@@ -1,6 +1,7 @@
 #include "cutting/CutsCalculations.h"
 
 #include "common/Errors.h"
+#include "tests/cutting_FieldNames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 namespace {
 
 using cutting::Field;
+using testing_cutting::ControlName;
 using Texts = std::map<std::string, std::string>; // control name -> text
 using Calls = std::vector<std::string>;
 
@@ -33,17 +35,15 @@ public:
     int forceSet = 0;
 
 protected:
-    std::string FieldText(Field field) const override {
-        return texts.at(cutting::FieldName(field));
-    }
+    std::string FieldText(Field field) const override { return texts.at(ControlName(field)); }
     void SetFieldText(Field field, const std::string& text) override {
-        texts[cutting::FieldName(field)] = text;
+        texts[ControlName(field)] = text;
     }
     void FocusAndSelectAll(Field field) override {
-        calls.push_back(std::string("select ") + cutting::FieldName(field));
+        calls.push_back(std::string("select ") + ControlName(field));
     }
     void FocusAtStart(Field field) override {
-        calls.push_back(std::string("caret ") + cutting::FieldName(field));
+        calls.push_back(std::string("caret ") + ControlName(field));
     }
     void SelectItem(Field field, int index) override {
         static const std::map<Field, std::vector<std::string>> items = {

@@ -1,5 +1,6 @@
 #include "cutting/Cuts.h"
 
+#include "tests/cutting_FieldNames.h"
 #include "tests/gui/GuiWait.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/MessageBox.h"
@@ -63,6 +64,25 @@ protected:
 
     TFormCuts form;
 };
+
+// The calculations reach each field through the control of its name, so no
+// two fields share a control and none is left without one.
+TEST(CutsWindowFields, EachFieldIsTheControlOfItsName) {
+    class FieldAccess : public TFormCuts {
+    public:
+        using TFormCuts::FocusAndSelectAll;
+    } form;
+    form.show();
+    for (std::size_t i = 0; i < cutting::kFieldCount; ++i) {
+        const auto field = static_cast<cutting::Field>(i);
+        const char* name = testing_cutting::ControlName(field);
+        const QWidget* control = form.findChild<QWidget*>(QLatin1StringView(name));
+        ASSERT_TRUE(control) << name;
+        form.FocusAndSelectAll(field);
+        const QWidget* focus = form.focusWidget(); // the control or its edit part
+        EXPECT_TRUE(focus == control || control->isAncestorOf(focus)) << name;
+    }
+}
 
 TEST_F(CutsWindow, StartsWithTheParameterPanelFilledAndResultsAtZero) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Режимы резания"));
