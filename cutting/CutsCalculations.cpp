@@ -37,8 +37,9 @@ std::string Fixed(double value, int decimals) {
 } // namespace
 
 double CutsCalculations::ReadReal(Field field) const {
-    // Typed values are read with a decimal comma as with a point.
-    return common::ReadFloat(FieldText(field), common::kPointOrCommaMark);
+    // Typed values are read with a decimal comma as with a point; a number
+    // beyond the double range ends the routine as it does in the main window.
+    return common::RequireReadable(common::ReadFloat(FieldText(field), common::kPointOrCommaMark));
 }
 
 void CutsCalculations::Reject(Field field, const std::string& text) {

@@ -543,10 +543,10 @@ TEST(CutsCalculations, ArithmeticBeyondTheDoubleRangeEndsTheRoutine) {
         Texts written;
     };
     const FaultCase cases[] = {
-        {"cutting speed typed as 1e400 reads as infinity",
+        {"cutting speed typed as 1e400, beyond the double range",
          {{"BaseVc", "1e400"}},
          [](FakeCuts& f) { f.CalcAll(); },
-         common::kInvalidOpText,
+         common::kOverflowText,
          {}},
         {"a diameter too small to divide by",
          {{"BaseD", "1e-320"}},

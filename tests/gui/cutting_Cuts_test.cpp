@@ -299,7 +299,7 @@ TEST_F(CutsWindow, AnArithmeticFaultEndsTheChainWithTheErrorBox) {
     Edit("BaseVc")->setText(QStringLiteral("1e400"));
     PressEnterIn("BaseVc");
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Invalid floating point operation."));
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Floating point overflow."));
     EXPECT_EQ(boxes.boxes[0].icon, ui::BoxIcon::Error);
     EXPECT_EQ(Text("EditStn"), QStringLiteral("0"));
     EXPECT_TRUE(form.isVisible());
