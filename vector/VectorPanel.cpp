@@ -2,10 +2,9 @@
 
 #include "common/FloatFaults.h"
 #include "common/NumberText.h"
+#include "vector/FreeTextLine.h"
 #include "vector/Sphere.h"
 #include "vector/Tolerance.h"
-
-#include <array>
 
 namespace vector {
 namespace {
@@ -22,31 +21,6 @@ int DecimalsOf(VectorField field) {
     default:
         return kComponentDecimals;
     }
-}
-
-// The line's separators are blanks, semicolons, parentheses and bars; a comma
-// is always the decimal comma.
-std::string NormalizedLine(std::string_view line) {
-    std::string copy = CommaToPoint(common::ClipNumberText(line));
-    for (char& c : copy)
-        if (c == ';' || c == '(' || c == ')' || c == '|')
-            c = ' ';
-    return copy;
-}
-
-// Up to three numbers, each after any white space; reading stops where no
-// number starts, and values not reached keep 0, 0, 1.
-std::array<double, 3> ReadTriple(std::string_view text) {
-    std::array<double, 3> values{0, 0, 1};
-    std::size_t position = 0;
-    for (double& value : values) {
-        const auto number = common::ScanNumber(text, position);
-        if (!number)
-            break;
-        value = number->value;
-        position = number->end;
-    }
-    return values;
 }
 
 } // namespace
@@ -96,7 +70,7 @@ void VectorPanel::btCalcSfClick() {
 }
 
 void VectorPanel::dxEdChange() {
-    const auto [x1, x2, x3] = ReadTriple(NormalizedLine(LineText()));
+    const auto [x1, x2, x3] = ReadLineValues(common::ClipNumberText(LineText())).values;
     if (SelectedTab() == 0) {
         WriteField(VectorField::Theta, x1);
         WriteField(VectorField::Phi, x2);
