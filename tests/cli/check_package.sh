@@ -25,10 +25,20 @@ deb="$work/ostrelle_${version}_amd64.deb"
 info=$(dpkg-deb --info "$deb")
 echo "$info"
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libglib2.0-0; do
-    grep -Eq "(^|, )$library \(>= [^)]+\)" <<<"$depends" ||
-        fail "Depends has no computed entry for $library: $depends"
+IFS=',' read -ra entries <<<"$depends"
+# An entry "PACKAGE (>= VERSION)": what dpkg-shlibdeps writes for a linked library.
+computed() {
+    local entry
+    for entry in "${entries[@]}"; do
+        [[ ${entry# } == "$1 (>= "*")" ]] && return 0
+    done
+    return 1
+}
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    computed "$library" || fail "Depends has no computed entry for $library: $depends"
 done
+# GIO, opened at run time, by the name of the package that holds it.
+grep -Eq '(^|, )libglib2\.0-0(t64)?( |,|$)' <<<"$depends" || fail "Depends lacks GLib: $depends"
 
 contents=$(dpkg-deb --contents "$deb" | awk '{ print $NF }')
 for file in ./usr/bin/ostrelle ./usr/bin/ostrelle-calc \
