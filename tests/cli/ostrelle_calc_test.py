@@ -3,16 +3,18 @@
 the texts the windows show for the same input: the tables below come from the
 vector panel's and the cutting routines' own tests.
 
-Usage: ostrelle_calc_test.py PROGRAM VERSION [unittest arguments]
+Usage: ostrelle_calc_test.py PROGRAM VERSION CUTS_UI [unittest arguments]
 """
 import json
 import select
 import subprocess
 import sys
 import unittest
+import xml.etree.ElementTree
 
 PROGRAM = ""
 VERSION = ""
+CUTS_UI = ""  # the cutting window's description
 
 
 def run(*args, stdin=b""):
@@ -238,6 +240,15 @@ class Cut(unittest.TestCase):
 
 
 class Usage(unittest.TestCase):
+    def test_the_efficiency_takes_the_items_of_the_window_list(self):
+        widget = xml.etree.ElementTree.parse(CUTS_UI).find(".//widget[@name='ComboBoxStkpd']")
+        items = [item.findtext("property/string") for item in widget.findall("item")]
+        self.assertEqual(len(items), 6)
+        for item in items:
+            self.assertEqual(run("cut", "--eta", item)[0], 0, item)
+        _, _, err = run("cut", "--eta", "1")
+        self.assertIn("valid values are " + " ".join(items) + "\n", err)
+
     def test_help_and_version(self):
         for args in (["--help"], ["angles", "--help"], ["cut", "--D", "5", "--help"]):
             status, out, err = run(*args)
@@ -267,5 +278,5 @@ class Usage(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM, VERSION = sys.argv[1], sys.argv[2]
-    unittest.main(argv=[sys.argv[0], *sys.argv[3:]])
+    PROGRAM, VERSION, CUTS_UI = sys.argv[1:4]
+    unittest.main(argv=[sys.argv[0], *sys.argv[4:]])
