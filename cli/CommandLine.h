@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cutting/CutsCalculations.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cli {
+
+// A command line that cannot be run; the text says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    enum class Action { Help, Version, Angles, Vector, Cut };
+    Action action = Action::Help;
+    bool json = false;
+    // angles, vector: the lines given as arguments; none means standard input.
+    std::vector<std::string> lines;
+    // cut: the texts typed into the parameter panel, in the order given.
+    std::vector<std::pair<cutting::Field, std::string>> typed;
+    int forceSetIndex = 0;
+};
+
+// Throws UsageError for an unknown command or option, or a value out of its list.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+const char* HelpText();
+const char* VersionText();
+
+} // namespace cli

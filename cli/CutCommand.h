@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/CommandLine.h"
+
+namespace cli {
+
+// cut: the cutting window's "Расчет" on its start-up texts with the typed
+// ones over them. Prints every result field, and the window's messages on
+// standard error. Returns the exit status: 1 when the chain stopped before
+// its last result, 0 when it ran through.
+int RunCut(const CommandLine& commandLine);
+
+} // namespace cli

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "vector/VectorPanel.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// The vector panel over six texts and a free-text line: after Type() the
+// fields hold exactly what the window shows for that line.
+class VectorPanelFields : public vector::VectorPanel {
+public:
+    // 0: Theta, Phi, r to the vector; 1: i, j, k to the angles.
+    explicit VectorPanelFields(int tab) : tab_(tab) {}
+
+    void Type(std::string_view line) {
+        line_.assign(line);
+        dxEdChange();
+    }
+    const std::string& Text(vector::VectorField field) const { return fields_[Index(field)]; }
+
+protected:
+    int SelectedTab() const override { return tab_; }
+    std::string FieldText(vector::VectorField field) const override { return Text(field); }
+    void SetFieldText(vector::VectorField field, const std::string& text) override {
+        fields_[Index(field)] = text;
+    }
+    std::string LineText() const override { return line_; }
+    void SetLineText(const std::string& text) override { Type(text); }
+    void ShowNotice(const std::string&) override {}
+
+private:
+    static std::size_t Index(vector::VectorField field) { return static_cast<std::size_t>(field); }
+
+    int tab_;
+    std::array<std::string, 6> fields_;
+    std::string line_;
+};
+
+} // namespace cli

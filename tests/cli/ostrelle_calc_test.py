@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""ostrelle-calc driven as a process. The texts it prints are checked against
+the texts the windows show for the same input: the tables below come from the
+vector panel's and the cutting routines' own tests.
+
+Usage: ostrelle_calc_test.py PROGRAM VERSION CUTS_UI [unittest arguments]
+"""
+import json
+import select
+import subprocess
+import sys
+import unittest
+import xml.etree.ElementTree
+
+PROGRAM = ""
+VERSION = ""
+CUTS_UI = ""  # the cutting window's description
+
+
+def run(*args, stdin=b""):
+    done = subprocess.run([PROGRAM, *args], input=stdin, capture_output=True, timeout=60)
+    return done.returncode, done.stdout.decode(), done.stderr.decode()
+
+
+def row(*texts):
+    return "\t".join(texts)
+
+
+# angles: the free-text line in tab 1 (i, j, k), what the six fields show.
+ANGLES = [
+    ("1 1 1", row("54.7356", "45.0000", "1.0000", "0.577350", "0.577350", "0.577350")),
+    ("0,5 0,5 0,7", row("45.2894", "45.0000", "1.0000", "0.502519", "0.502519", "0.703526")),
+    ("1,2,3", row("51.0461", "14.0362", "1.0000", "0.754434", "0.188608", "0.628695")),
+    ("(0;1;0)", row("90.0000", "90.0000", "1.0000", "0.000000", "1.000000", "0.000000")),
+    ("-1;-1;0", row("90.0000", "225.0000", "1.0000", "-0.707107", "-0.707107", "0.000000")),
+    ("2 x 3", row("63.4349", "0.0000", "1.0000", "0.894427", "0.000000", "0.447214")),
+    ("1E-3 0 0", row("90.0000", "0.0000", "1.0000", "1.000000", "0.000000", "0.000000")),
+    ("1e-7 0 0", row("0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000")),
+    ("3 4 0", row("90.0000", "53.1301", "1.0000", "0.600000", "0.800000", "0.000000")),
+    ("0 -1 0", row("90.0000", "270.0000", "1.0000", "0.000000", "-1.000000", "0.000000")),
+    ("0 0 -1", row("180.0000", "0.0000", "1.0000", "0.000000", "0.000000", "-1.000000")),
+    ("0|0|5", row("0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000")),
+    ("0 0 0", row("0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000")),
+    ("0,6 0,8 0", row("90.0000", "53.1301", "1.0000", "0.600000", "0.800000", "0.000000")),
+    # Thousands of characters: after the numbers, and a number of 4000 digits
+    # that reads as 0 (with the default 1 for k).
+    ("1 1 1" + ";" * 3000 + " x" * 1000,
+     row("54.7356", "45.0000", "1.0000", "0.577350", "0.577350", "0.577350")),
+    ("0." + "0" * 4000 + "1",
+     row("0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000")),
+]
+
+# vector: the free-text line in tab 0 (Theta, Phi, r).
+VECTOR = [
+    ("45;90", row("45.0000", "90.0000", "1.0000", "0.000000", "0.707107", "0.707107")),
+    ("45", row("45.0000", "0.0000", "1.0000", "0.707107", "0.000000", "0.707107")),
+    ("30|60|5", row("30.0000", "60.0000", "1.0000", "0.250000", "0.433013", "0.866025")),
+    ("90 180", row("90.0000", "180.0000", "1.0000", "-1.000000", "0.000000", "0.000000")),
+    ("45 370 7", row("45.0000", "10.0000", "1.0000", "0.696364", "0.122788", "0.707107")),
+    ("200 0", row("20.0000", "0.0000", "1.0000", "0.342020", "0.000000", "0.939693")),
+    ("45 -90", row("45.0000", "270.0000", "1.0000", "0.000000", "-0.707107", "0.707107")),
+    ("179,9999", row("179.9999", "0.0000", "1.0000", "0.000002", "0.000000", "-1.000000")),
+    ("12,5 0", row("12.5000", "0.0000", "1.0000", "0.216440", "0.000000", "0.976296")),
+    ("(180)", row("180.0000", "0.0000", "1.0000", "0.000000", "0.000000", "-1.000000")),
+    ("1,5e2", row("150.0000", "0.0000", "1.0000", "0.500000", "0.000000", "-0.866025")),
+    ("45;90" + " " * 5000 + "|" * 3000,
+     row("45.0000", "90.0000", "1.0000", "0.000000", "0.707107", "0.707107")),
+]
+
+# Lines that give no direction, and why.
+BAD_ANGLES = [
+    ("abc", "no number"),
+    ("x 1 2", "no number"),
+    (";;;()|", "no number"),
+    ("\x01\x7f-", "no number"),
+    ("z" * 4000, "no number"),
+    ("1e400 0 0", "Floating point overflow"),
+    ("0 -1e309", "Floating point overflow"),
+    ("1" + "0" * 400, "Floating point overflow"),
+    ("2e154 0 0", "Floating point overflow"),  # the sum of squares overflows
+]
+BAD_VECTOR = [("abc", "no number"), ("1e400 30", "Floating point overflow")]
+
+BLANK = ["", "   ", "\t", "\r"]
+
+
+def interleave(good, bad):
+    """One input holding every good line with the bad and blank ones between
+    them; the output expected, and the line number of each bad line."""
+    lines, expected, reported = [], [], []
+    extra = [(text, reason) for text, reason in bad] + [(text, None) for text in BLANK]
+    for index, (line, shown) in enumerate(good):
+        lines.append(line)
+        expected.append(shown)
+        if index < len(extra):
+            text, reason = extra[index]
+            lines.append(text)
+            if reason:
+                reported.append((len(lines), text, reason))
+    for text, reason in extra[len(good):]:
+        lines.append(text)
+        if reason:
+            reported.append((len(lines), text, reason))
+    return lines, expected, reported
+
+
+class LineCommands(unittest.TestCase):
+    def check_stdin(self, command, good, bad, line_end):
+        lines, expected, reported = interleave(good, bad)
+        status, out, err = run(command, stdin=line_end.join(lines).encode() + line_end.encode())
+        self.assertEqual(out.split("\n")[:-1], expected)
+        self.assertEqual(out[-1:], "\n")
+        self.assertEqual(err.splitlines(),
+                         [f'ostrelle-calc: line {number}: {reason} in "{text}"'
+                          for number, text, reason in reported])
+        self.assertEqual(status, 2)
+
+    def test_each_line_of_standard_input_gives_the_window_texts_in_order(self):
+        for line_end in ("\n", "\r\n"):
+            with self.subTest(line_end=repr(line_end)):
+                self.check_stdin("angles", ANGLES, BAD_ANGLES, line_end)
+                self.check_stdin("vector", VECTOR, BAD_VECTOR, line_end)
+
+    def test_the_last_line_needs_no_line_end(self):
+        self.assertEqual(run("angles", stdin=b"1 1 1\n3 4 0")[:2], (0, ANGLES[0][1] + "\n" + ANGLES[8][1] + "\n"))
+
+    def test_arguments_are_lines(self):
+        for command, good in (("angles", ANGLES), ("vector", VECTOR)):
+            with self.subTest(command=command):
+                status, out, err = run(command, *(line for line, _ in good))
+                self.assertEqual((status, err), (0, ""))
+                self.assertEqual(out.splitlines(), [shown for _, shown in good])
+        status, out, err = run("angles", "1 1 1", "", "abc", "--", "--json")
+        self.assertEqual(out, ANGLES[0][1] + "\n")
+        self.assertEqual(err.splitlines(), ['ostrelle-calc: argument 3: no number in "abc"',
+                                            'ostrelle-calc: argument 4: no number in "--json"'])
+        self.assertEqual(status, 2)
+
+    def test_an_empty_input_is_no_error(self):
+        for stdin in (b"", b"\n\n  \r\n"):
+            self.assertEqual(run("angles", stdin=stdin), (0, "", ""))
+
+    def test_each_line_is_answered_before_the_next_is_written(self):
+        with subprocess.Popen([PROGRAM, "angles"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE) as process:
+            for line, shown in ANGLES[:3]:
+                process.stdin.write(line.encode() + b"\n")
+                process.stdin.flush()
+                ready, _, _ = select.select([process.stdout], [], [], 30)
+                self.assertTrue(ready, "no answer to " + line)
+                self.assertEqual(process.stdout.readline().decode(), shown + "\n")
+            process.stdin.close()
+            self.assertEqual(process.wait(timeout=30), 0)
+
+    def test_json_lines_read_back_as_the_field_texts(self):
+        keys = ["theta", "phi", "r", "i", "j", "k"]
+        for command, good, bad in (("angles", ANGLES, BAD_ANGLES), ("vector", VECTOR, BAD_VECTOR)):
+            with self.subTest(command=command):
+                lines, expected, reported = interleave(good, bad)
+                status, out, _ = run("--json", command, stdin="\n".join(lines).encode())
+                objects = [json.loads(line) for line in out.splitlines()]
+                self.assertEqual(objects, [dict(zip(keys, shown.split("\t"))) for shown in expected])
+                self.assertEqual(status, 2)
+        status, out, _ = run("vector", "--json", "45;90")
+        self.assertEqual(list(json.loads(out).keys()), keys)
+
+
+# The start-up texts through "Расчет", and the results of the chain.
+START = {"n": "0", "Vc": "0", "vf": "0", "fz": "0", "Q": "0", "hm": "0", "P": "0",
+         "Pn1": "0", "Pn2": "0", "M": "0", "Pn3": "0"}
+SPEED_AND_FEED = {"n": "5941.785", "Vc": "560.000", "vf": "5347.61", "fz": "0.30000"}
+CHAIN = {**SPEED_AND_FEED, "Q": "1203.21225", "hm": "0.21213203", "P": "800.30",
+         "Pn1": "22.92692", "Pn2": "7.32301", "M": "120.04500", "Pn3": "74.69467"}
+UNITS = {"n": "об/мин", "Vc": "м/мин", "vf": "мм/мин", "fz": "мм/зуб", "Q": "(см*см*см)/мин",
+         "hm": "мм", "P": "H", "Pn1": "кВт", "Pn2": "кВт", "M": "Hm", "Pn3": "кВт"}
+
+BAD_TEETH = "Ошибка задания 'Числа зубьев' - z"
+TOO_SMALL = "Ошибка вычисления-> Sz=fz=0."
+
+# options, results shown, messages in order, exit status
+CUT_CASES = [
+    ("start-up values", [], CHAIN, [], 0),
+    ("a unit after the diameter", ["--D", "30 мм"], CHAIN, [], 0),
+    ("second coefficient set", ["--force-set=2"],
+     {**CHAIN, "P": "334.57", "Pn1": "9.58473", "Pn2": "3.06142", "M": "50.18550",
+      "Pn3": "31.22654"}, [], 0),
+    ("4.5 teeth count as 4", ["--z", "4.5"],
+     {**CHAIN, "vf": "7130.14", "Q": "1604.28150", "Pn1": "30.56920"}, [], 0),
+    ("trailing letters after the feed per tooth", ["--fz=0.3abc"], CHAIN, [], 0),
+    ("empty width: the chain runs through with its warnings", ["--ap", ""],
+     {**CHAIN, "Q": "0.00000", "Pn1": "0.00000"},
+     ["Ошибка задания ширины реза...<=0", "Ошибка задания 'Ширины реза' - ap     "], 0),
+    ("empty diameter", ["--D="], START, ["Ошибка задания 'диаметра инструмента' - D"], 1),
+    ("zero teeth", ["--z", "0"], START, [BAD_TEETH], 1),
+    ("negative teeth", ["--z", "-3"], START, [BAD_TEETH], 1),
+    ("letters for teeth", ["--z", "abc"], START, [BAD_TEETH], 1),
+    ("negative cutting speed", ["--Vc", "-560"], START,
+     ["Ошибка задания 'Скорости резания' - vc"], 1),
+    ("empty depth stops at the chip thickness", ["--ae", ""],
+     {**START, **SPEED_AND_FEED, "Q": "0.00000"},
+     ["Ошибка задания глубины реза...<=0", "Ошибка задания 'Глубина реза' - ae"], 1),
+    ("the force step rejects a feed per tooth of 0.0001", ["--fz", "0.0001"],
+     {**START, **SPEED_AND_FEED, "vf": "1.78", "fz": "0.00010", "Q": "0.40050",
+      "hm": "0.00007071"}, [TOO_SMALL], 1),
+    ("a spindle speed too small for a double", ["--D", "1e300", "--Vc", "1e-300"],
+     {**START, "n": "0.000", "Vc": "0.000", "vf": "0.00"},
+     ["Расчет подачи на зуб \n n=0. \n Расчет прерван."], 1),
+    ("a cutting speed beyond the double range", ["--Vc", "1e400"], START,
+     ["Invalid floating point operation."], 1),
+    ("the removal rate overflows", ["--ap", "1e300", "--ae", "1e300"],
+     {**START, **SPEED_AND_FEED}, ["Floating point overflow."], 1),
+]
+
+
+def table(results):
+    return "".join(f"{key} = {text} {UNITS[key]}\n" for key, text in results.items())
+
+
+class Cut(unittest.TestCase):
+    def test_the_chain_shows_the_window_results_and_messages(self):
+        for name, options, results, messages, status in CUT_CASES:
+            with self.subTest(name):
+                self.assertEqual(run("cut", *options),
+                                 (status, table(results),
+                                  "".join(f"ostrelle-calc: {m}\n" for m in messages)))
+
+    def test_json_reads_back_as_the_results_and_the_messages(self):
+        for name, options, results, messages, status in CUT_CASES:
+            with self.subTest(name):
+                code, out, _ = run("cut", "--json", *options)
+                self.assertEqual(json.loads(out), {**results, "messages": messages})
+                self.assertEqual(code, status)
+
+    def test_another_efficiency_changes_way_1_only(self):
+        code, out, _ = run("--json", "cut", "--eta", "0.99")
+        shown = json.loads(out)
+        self.assertNotEqual(shown.pop("Pn1"), CHAIN["Pn1"])
+        self.assertEqual(shown, {**{k: v for k, v in CHAIN.items() if k != "Pn1"}, "messages": []})
+        self.assertEqual(code, 0)
+
+
+class Usage(unittest.TestCase):
+    def test_the_efficiency_takes_the_items_of_the_window_list(self):
+        widget = xml.etree.ElementTree.parse(CUTS_UI).find(".//widget[@name='ComboBoxStkpd']")
+        items = [item.findtext("property/string") for item in widget.findall("item")]
+        self.assertEqual(len(items), 6)
+        for item in items:
+            self.assertEqual(run("cut", "--eta", item)[0], 0, item)
+        _, _, err = run("cut", "--eta", "1")
+        self.assertIn("valid values are " + " ".join(items) + "\n", err)
+
+    def test_help_and_version(self):
+        for args in (["--help"], ["angles", "--help"], ["cut", "--D", "5", "--help"]):
+            status, out, err = run(*args)
+            self.assertEqual((status, err), (0, ""))
+            self.assertTrue(out.startswith("Usage: ostrelle-calc "), out)
+            for word in ("angles", "vector", "cut", "--json", "--force-set", "Exit status"):
+                self.assertIn(word, out)
+        self.assertEqual(run("--version"), (0, f"ostrelle-calc (Ostrelle) {VERSION}\n", ""))
+
+    def test_a_wrong_command_line_is_refused_with_status_2(self):
+        cases = [
+            ([], "missing command"),
+            (["sum"], "unknown command 'sum'"),
+            (["angles", "--jsn"], "unrecognized option '--jsn'"),
+            (["--D", "5", "cut"], "unrecognized option '--D'"),
+            (["cut", "--d", "5"], "unrecognized option '--d'"),
+            (["cut", "5"], "cut takes options only, not '5'"),
+            (["cut", "--D"], "option '--D' requires a value"),
+            (["cut", "--eta", "0.75"],
+             "invalid value '0.75' for --eta; valid values are 0.70 0.80 0.85 0.90 0.95 0.99"),
+            (["cut", "--force-set", "0"], "invalid value '0' for --force-set; valid values are 1 2"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                self.assertEqual(run(*args), (2, "", f"ostrelle-calc: {message}\n"
+                                              "Try 'ostrelle-calc --help' for more information.\n"))
+
+
+if __name__ == "__main__":
+    PROGRAM, VERSION, CUTS_UI = sys.argv[1:4]
+    unittest.main(argv=[sys.argv[0], *sys.argv[4:]])
