@@ -48,6 +48,9 @@ ANGLES = [
      row("54.7356", "45.0000", "1.0000", "0.577350", "0.577350", "0.577350")),
     ("0." + "0" * 4000 + "1",
      row("0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000")),
+    # The third number starts past the 79th character.
+    ("0.707106781186547524400844362104849039 0.707106781186547524400844362104849039 -0.5",
+     row("116.5651", "45.0000", "1.0000", "0.632456", "0.632456", "-0.447214")),
 ]
 
 # vector: the free-text line in tab 0 (Theta, Phi, r).
@@ -206,7 +209,8 @@ CUT_CASES = [
      {**START, "n": "0.000", "Vc": "0.000", "vf": "0.00"},
      ["Расчет подачи на зуб \n n=0. \n Расчет прерван."], 1),
     ("a cutting speed beyond the double range", ["--Vc", "1e400"], START,
-     ["Invalid floating point operation."], 1),
+     ["Floating point overflow."], 1),
+    ("a decimal comma in the diameter", ["--D", "30,0"], CHAIN, [], 0),
     ("the removal rate overflows", ["--ap", "1e300", "--ae", "1e300"],
      {**START, **SPEED_AND_FEED}, ["Floating point overflow."], 1),
 ]
