@@ -1,6 +1,7 @@
 #include "ui/ElTrayInfo.h"
 
 #include "tests/gui/GuiWait.h"
+#include "tests/gui/X11Wait.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,6 +18,8 @@
 
 namespace {
 
+using testing_gui::IsExposed;
+using testing_gui::kX11WaitMilliseconds;
 using testing_gui::Spin;
 using testing_gui::WaitUntil;
 
@@ -206,7 +209,9 @@ TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
     window.resize(300, 60);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(WaitUntil([&] { return edit->hasFocus() && window.isActiveWindow(); }));
+    // Active once the X server says so (its FocusIn), after the window manager acted.
+    ASSERT_TRUE(WaitUntil([&] { return edit->hasFocus() && window.isActiveWindow(); },
+                          kX11WaitMilliseconds));
 
     auto type = [](const char* text) {
         return QProcess::execute(QStringLiteral("xdotool"),
@@ -214,16 +219,22 @@ TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
                                   QStringLiteral("20"), QString::fromLatin1(text)});
     };
     ASSERT_EQ(type("ab"), 0) << "xdotool is missing";
-    ASSERT_TRUE(WaitUntil([&] { return edit->text() == QStringLiteral("ab"); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return edit->text() == QStringLiteral("ab"); }, kX11WaitMilliseconds));
 
     TElTrayInfo info;
-    info.ShowTime = 3000;
+    // Up for the whole test however slow the machine: the focus is in question here.
+    info.ShowTime = 600000;
     info.SetMessage(QStringLiteral("CreateProcess failed;"));
     info.Show();
-    Spin(200);
+    // The notice is on the screen, and every request the program made on
+    // showing it (a focus change among them) reached the server before the keys.
+    ASSERT_TRUE(WaitUntil([&] { return IsExposed(*info.Form()); }, kX11WaitMilliseconds));
+    testing_gui::SyncWithXServer();
     ASSERT_TRUE(info.Visible());
     ASSERT_EQ(type("cd"), 0);
-    EXPECT_TRUE(WaitUntil([&] { return edit->text() == QStringLiteral("abcd"); }))
+    EXPECT_TRUE(
+        WaitUntil([&] { return edit->text() == QStringLiteral("abcd"); }, kX11WaitMilliseconds))
         << edit->text().toStdString();
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(QApplication::activeWindow(), &window);

@@ -47,7 +47,9 @@ await_line() {
     return 1
 }
 
-exec {xvfb_out}< <(exec Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 2>"$logs/Xvfb")
+# No key repeat: a key typed by a test and held longer by a busy machine
+# still gives one character.
+exec {xvfb_out}< <(exec Xvfb -displayfd 1 -nolisten tcp -r -screen 0 1280x1024x24 2>"$logs/Xvfb")
 started=("$!" "${started[@]}")
 await_line "$xvfb_out" '^[0-9]+$' || fail "Xvfb did not start"
 export DISPLAY=":$awaited"
