@@ -18,9 +18,11 @@
 
 namespace {
 
+using testing_gui::HasInputFocus;
 using testing_gui::IsExposed;
 using testing_gui::kX11WaitMilliseconds;
 using testing_gui::Spin;
+using testing_gui::SyncWithWindowManager;
 using testing_gui::WaitUntil;
 
 struct PlacementCase {
@@ -209,9 +211,13 @@ TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
     window.resize(300, 60);
     window.show();
     window.activateWindow();
-    // Active once the X server says so (its FocusIn), after the window manager acted.
-    ASSERT_TRUE(WaitUntil([&] { return edit->hasFocus() && window.isActiveWindow(); },
-                          kX11WaitMilliseconds));
+    // Active on the X server's word, once the window manager has acted on the
+    // map and on the request to activate.
+    ASSERT_TRUE(WaitUntil([&] { return IsExposed(window); }, kX11WaitMilliseconds));
+    ASSERT_TRUE(SyncWithWindowManager()) << "the window manager does not answer";
+    ASSERT_TRUE(WaitUntil(
+        [&] { return edit->hasFocus() && window.isActiveWindow() && HasInputFocus(window); },
+        kX11WaitMilliseconds));
 
     auto type = [](const char* text) {
         return QProcess::execute(QStringLiteral("xdotool"),
@@ -220,17 +226,19 @@ TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
     };
     ASSERT_EQ(type("ab"), 0) << "xdotool is missing";
     ASSERT_TRUE(
-        WaitUntil([&] { return edit->text() == QStringLiteral("ab"); }, kX11WaitMilliseconds));
+        WaitUntil([&] { return edit->text() == QStringLiteral("ab"); }, kX11WaitMilliseconds))
+        << edit->text().toStdString();
 
     TElTrayInfo info;
     // Up for the whole test however slow the machine: the focus is in question here.
     info.ShowTime = 600000;
     info.SetMessage(QStringLiteral("CreateProcess failed;"));
     info.Show();
-    // The notice is on the screen, and every request the program made on
-    // showing it (a focus change among them) reached the server before the keys.
+    // The notice is on the screen, and the server and the window manager have
+    // carried out all that showing it asked for (a focus change among it)
+    // before the keys come.
     ASSERT_TRUE(WaitUntil([&] { return IsExposed(*info.Form()); }, kX11WaitMilliseconds));
-    testing_gui::SyncWithXServer();
+    ASSERT_TRUE(SyncWithWindowManager()) << "the window manager does not answer";
     ASSERT_TRUE(info.Visible());
     ASSERT_EQ(type("cd"), 0);
     EXPECT_TRUE(
