@@ -235,7 +235,7 @@ TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
     info.SetMessage(QStringLiteral("CreateProcess failed;"));
     info.Show();
     // The notice is on the screen, and the server and the window manager have
-    // carried out all that showing it asked for (a focus change among it)
+    // carried out all that showing it asked for (a focus change, if any)
     // before the keys come.
     ASSERT_TRUE(WaitUntil([&] { return IsExposed(*info.Form()); }, kX11WaitMilliseconds));
     ASSERT_TRUE(SyncWithWindowManager()) << "the window manager does not answer";
