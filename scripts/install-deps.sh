@@ -4,7 +4,7 @@
 set -euo pipefail
 
 # dpkg-dev: cpack's Debian package computes its dependencies with dpkg-shlibdeps.
-packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev
+packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev
           libglib2.0-dev fonts-dejavu-core fonts-liberation2 xvfb xauth dpkg-dev)
 if [ "${1:-}" = "--test" ]; then
     packages+=(googletest libgtest-dev locales g++-mingw-w64-x86-64 xdotool openbox x11-utils

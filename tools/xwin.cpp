@@ -10,13 +10,16 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <poll.h>
 #include <string>
-#include <sys/select.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -25,15 +28,35 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Generous: a busy machine can take long to start or end a program, and one
+// that never maps or never ends still fails.
+constexpr std::chrono::seconds kPatience{60};
+
 struct Started {
     pid_t pid;
     Window window;
     double milliseconds;
 };
 
+// Milliseconds left until the deadline, at least 0.
+int MillisecondsLeft(Clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
+}
+
+// Sleeps until the file descriptor can be read or the deadline passes.
+bool AwaitReadable(int fd, Clock::time_point deadline) {
+    pollfd watched{fd, POLLIN, 0};
+    int ready;
+    do
+        ready = poll(&watched, 1, MillisecondsLeft(deadline));
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
 bool WaitForMap(Display* display, Window& mapped, Clock::time_point deadline) {
-    const int fd = ConnectionNumber(display);
-    while (Clock::now() < deadline) {
+    for (;;) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
@@ -42,13 +65,9 @@ bool WaitForMap(Display* display, Window& mapped, Clock::time_point deadline) {
                 return true;
             }
         }
-        fd_set set;
-        FD_ZERO(&set);
-        FD_SET(fd, &set);
-        timeval tick{0, 2000};
-        select(fd + 1, &set, nullptr, nullptr, &tick);
+        if (!AwaitReadable(ConnectionNumber(display), deadline))
+            return false;
     }
-    return false;
 }
 
 bool Start(Display* display, char* program, Started& started) {
@@ -62,7 +81,7 @@ bool Start(Display* display, char* program, Started& started) {
         _exit(127);
     }
     started.pid = pid;
-    if (!WaitForMap(display, started.window, begin + std::chrono::seconds(30)))
+    if (!WaitForMap(display, started.window, begin + kPatience))
         return false;
     started.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
     return true;
@@ -80,13 +99,17 @@ void AskToClose(Display* display, Window window) {
     XFlush(display);
 }
 
-int WaitExit(pid_t pid, int seconds) {
-    for (int i = 0; i < seconds * 100; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        usleep(10000);
-    }
+// The program's exit code, or 1 when it has not ended in time (it is killed).
+int WaitExit(pid_t pid, std::chrono::seconds limit) {
+    // A pidfd turns readable when the process ends (glibc 2.36 declares
+    // pidfd_open without C linkage, hence the system call).
+    const int exited = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    const bool ended = exited >= 0 && AwaitReadable(exited, Clock::now() + limit);
+    if (exited >= 0)
+        close(exited);
+    int status = 0;
+    if (ended && waitpid(pid, &status, 0) == pid)
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     std::fprintf(stderr, "program did not end\n");
@@ -122,13 +145,13 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[1], "close-test") == 0) {
         AskToClose(display, started.window);
-        const int code = WaitExit(started.pid, 10);
+        const int code = WaitExit(started.pid, kPatience);
         std::printf("window mapped after %.1f ms; exit code %d\n", started.milliseconds, code);
         return code;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     std::printf("%.2f %ld\n", started.milliseconds, PeakResidentKb(started.pid));
     kill(started.pid, SIGTERM);
-    WaitExit(started.pid, 5);
+    WaitExit(started.pid, kPatience);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ui/ElTrayInfo.h"
 
 #include "tests/gui/GuiWait.h"
+#include "tests/gui/X11Wait.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,7 +18,11 @@
 
 namespace {
 
+using testing_gui::HasInputFocus;
+using testing_gui::IsExposed;
+using testing_gui::kX11WaitMilliseconds;
 using testing_gui::Spin;
+using testing_gui::SyncWithWindowManager;
 using testing_gui::WaitUntil;
 
 struct PlacementCase {
@@ -206,7 +211,13 @@ TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
     window.resize(300, 60);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(WaitUntil([&] { return edit->hasFocus() && window.isActiveWindow(); }));
+    // Active on the X server's word, once the window manager has acted on the
+    // map and on the request to activate.
+    ASSERT_TRUE(WaitUntil([&] { return IsExposed(window); }, kX11WaitMilliseconds));
+    ASSERT_TRUE(SyncWithWindowManager()) << "the window manager does not answer";
+    ASSERT_TRUE(WaitUntil(
+        [&] { return edit->hasFocus() && window.isActiveWindow() && HasInputFocus(window); },
+        kX11WaitMilliseconds));
 
     auto type = [](const char* text) {
         return QProcess::execute(QStringLiteral("xdotool"),
@@ -214,16 +225,24 @@ TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
                                   QStringLiteral("20"), QString::fromLatin1(text)});
     };
     ASSERT_EQ(type("ab"), 0) << "xdotool is missing";
-    ASSERT_TRUE(WaitUntil([&] { return edit->text() == QStringLiteral("ab"); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return edit->text() == QStringLiteral("ab"); }, kX11WaitMilliseconds))
+        << edit->text().toStdString();
 
     TElTrayInfo info;
-    info.ShowTime = 3000;
+    // Up for the whole test however slow the machine: the focus is in question here.
+    info.ShowTime = 600000;
     info.SetMessage(QStringLiteral("CreateProcess failed;"));
     info.Show();
-    Spin(200);
+    // The notice is on the screen, and the server and the window manager have
+    // carried out all that showing it asked for (a focus change, if any)
+    // before the keys come.
+    ASSERT_TRUE(WaitUntil([&] { return IsExposed(*info.Form()); }, kX11WaitMilliseconds));
+    ASSERT_TRUE(SyncWithWindowManager()) << "the window manager does not answer";
     ASSERT_TRUE(info.Visible());
     ASSERT_EQ(type("cd"), 0);
-    EXPECT_TRUE(WaitUntil([&] { return edit->text() == QStringLiteral("abcd"); }))
+    EXPECT_TRUE(
+        WaitUntil([&] { return edit->text() == QStringLiteral("abcd"); }, kX11WaitMilliseconds))
         << edit->text().toStdString();
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(QApplication::activeWindow(), &window);
