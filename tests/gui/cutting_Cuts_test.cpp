@@ -304,6 +304,14 @@ TEST_F(CutsWindow, SavesAPictureAfterCalculateWhenAsked) {
     EXPECT_TRUE(form.grab().save(path));
 }
 
+// The window that has the X server's input focus, as xdotool reports it.
+WId XFocusWindow() {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    xdotool.waitForFinished();
+    return xdotool.readAllStandardOutput().trimmed().toULongLong();
+}
+
 // Under a real X server with a window manager, which takes the focus away for
 // every box and gives it back when the box goes.
 class CutsWindowX11 : public CutsWindow {
@@ -369,8 +377,11 @@ TEST_F(CutsWindowX11, TypingAfterTheWarningBoxesReplacesTheCorrectedText) {
             ASSERT_EQ(boxes, c.boxes) << what;
             QLineEdit* field = Edit(c.field);
             ASSERT_EQ(field->text(), QString::fromUtf8(c.corrected)) << what;
+            // The keys go where the X server has the focus, which Qt learns
+            // of only with some delay.
             ASSERT_TRUE(testing_gui::WaitUntil([&] {
-                return QApplication::activeWindow() == &form && field->hasFocus();
+                return QApplication::activeWindow() == &form && field->hasFocus() &&
+                       XFocusWindow() == form.winId();
             })) << what;
 
             ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
