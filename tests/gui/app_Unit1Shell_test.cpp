@@ -351,6 +351,21 @@ std::vector<QMessageBox*> VisibleBoxes() {
     return visible;
 }
 
+// Counts the requests to end the program that reach the application object
+// while it lives.
+class QuitRequests : public QObject {
+public:
+    QuitRequests() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver == qApp && event->type() == QEvent::Quit)
+            ++count;
+        return false;
+    }
+};
+
 // What a run of the application's loop returns when nothing else ended it.
 constexpr int kStillRunning = 7;
 
@@ -410,9 +425,11 @@ TEST_F(ShellTest, NoBoxEndsTheProgram) {
             window.ElFormCaption1Buttons1Click(nullptr);
             ASSERT_TRUE(testing_gui::WaitUntil([] { return !QApplication::activeWindow(); }));
         }
+        QuitRequests quits;
         const int code = RunWithBox([&] { c.open(*this); },
                                     [this] { window.ElFormCaption1Buttons1Click(nullptr); });
         EXPECT_EQ(code, kStillRunning) << c.what;
+        EXPECT_EQ(quits.count, 0) << c.what;
         EXPECT_TRUE(VisibleBoxes().empty()) << c.what;
         EXPECT_FALSE(window.isVisible()) << c.what; // still in the tray, texts kept
     }
