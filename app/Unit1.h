@@ -57,6 +57,7 @@ protected:
     std::string LineText() const override;
     void SetLineText(const std::string& text) override;
     void ShowNotice(const std::string& text) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QLineEdit* Field(vector::VectorField field) const;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 
 #include <array>
@@ -106,6 +107,13 @@ void TfrmCalc::ElFormCaption1Buttons0Click(QObject*) {
     platform::Current().Beep();
     QCoreApplication::processEvents();
     // exit, not quit: a window that only hides on close must not cancel it.
+    QCoreApplication::exit(0);
+}
+
+// The main window closed by the desktop (its window menu, a session's end)
+// ends the message loop as the close commands do, only without the beep.
+void TfrmCalc::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
     QCoreApplication::exit(0);
 }
 

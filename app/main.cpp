@@ -1,13 +1,11 @@
+#include "app/Startup.h"
 #include "app/Unit1.h"
 #include "cutting/Cuts.h"
 #include "platform/SystemPlatform.h"
 #include "ui/Application.h"
 
-#include <exception>
-
 int main(int argc, char** argv) {
-    try {
-        ui::Application application(argc, argv);
+    return app::RunProgram(argc, argv, [](ui::Application& application) {
         platform::SystemPlatform systemPlatform;
         platform::Install(&systemPlatform);
 
@@ -15,14 +13,8 @@ int main(int argc, char** argv) {
         frmCalc = &mainWindow;
         TFormCuts cuttingWindow;
         FormCuts = &cuttingWindow;
-        // Closing the cutting window while the main one sits in the tray must
-        // not end the program.
-        cuttingWindow.setAttribute(Qt::WA_QuitOnClose, false);
 
         mainWindow.show();
         application.exec();
-    } catch (const std::exception& error) {
-        ui::Application::ShowException(error.what());
-    }
-    return 0;
+    });
 }

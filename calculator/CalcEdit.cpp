@@ -2,6 +2,7 @@
 
 #include "calculator/CalcEngine.h"
 #include "calculator/PopupCalculator.h"
+#include "ui/Handler.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -38,30 +39,36 @@ void TdxInplaceCalcEdit::paintEvent(QPaintEvent* event) {
 }
 
 void TdxInplaceCalcEdit::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool alt = event->modifiers().testFlag(Qt::AltModifier);
-    if ((alt && (key == Qt::Key_Down || key == Qt::Key_Up)) || (!alt && key == Qt::Key_F4)) {
-        DropDown();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    ui::RunHandler([&] {
+        const int key = event->key();
+        const bool alt = event->modifiers().testFlag(Qt::AltModifier);
+        if ((alt && (key == Qt::Key_Down || key == Qt::Key_Up)) || (!alt && key == Qt::Key_F4)) {
+            DropDown();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    });
 }
 
 void TdxInplaceCalcEdit::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton &&
-        dropDownButtonRect().contains(event->position().toPoint())) {
-        DropDown();
-        return;
-    }
-    QLineEdit::mousePressEvent(event);
+    ui::RunHandler([&] {
+        if (event->button() == Qt::LeftButton &&
+            dropDownButtonRect().contains(event->position().toPoint())) {
+            DropDown();
+            return;
+        }
+        QLineEdit::mousePressEvent(event);
+    });
 }
 
 void TdxInplaceCalcEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (dropDownButtonRect().contains(event->position().toPoint())) {
-        mousePressEvent(event);
-        return;
-    }
-    QLineEdit::mouseDoubleClickEvent(event);
+    ui::RunHandler([&] {
+        if (dropDownButtonRect().contains(event->position().toPoint())) {
+            mousePressEvent(event);
+            return;
+        }
+        QLineEdit::mouseDoubleClickEvent(event);
+    });
 }
 
 TdxPopupBorder TdxInplaceCalcEdit::EffectivePopupBorder() const {

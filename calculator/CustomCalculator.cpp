@@ -1,6 +1,7 @@
 #include "calculator/CustomCalculator.h"
 
 #include "platform/Platform.h"
+#include "ui/Handler.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -264,11 +265,14 @@ bool TCustomdxCalculator::OfferToWindow(const QKeyEvent* event) {
 }
 
 void TCustomdxCalculator::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool dialogKey = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
-    if (dialogKey && OfferToWindow(event))
-        return;
-    HandleCalcKey(event);
+    ui::RunHandler([&] {
+        const int key = event->key();
+        const bool dialogKey =
+            key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+        if (dialogKey && OfferToWindow(event))
+            return;
+        HandleCalcKey(event);
+    });
 }
 
 void TCustomdxCalculator::keyReleaseEvent(QKeyEvent* event) {
@@ -342,14 +346,16 @@ void TCustomdxCalculator::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TCustomdxCalculator::mouseReleaseEvent(QMouseEvent* event) {
-    if (!tracking_)
-        return;
-    const TdxCalcButtonKind kind = trackedButton_;
-    const bool wasDown = IsButtonDown(kind);
-    StopTracking();
-    trackedButton_ = cbNone;
-    if (event->button() == Qt::LeftButton && wasDown)
-        ButtonClick(kind);
+    ui::RunHandler([&] {
+        if (!tracking_)
+            return;
+        const TdxCalcButtonKind kind = trackedButton_;
+        const bool wasDown = IsButtonDown(kind);
+        StopTracking();
+        trackedButton_ = cbNone;
+        if (event->button() == Qt::LeftButton && wasDown)
+            ButtonClick(kind);
+    });
 }
 
 void TCustomdxCalculator::leaveEvent(QEvent* event) {

@@ -1,5 +1,7 @@
 #include "calculator/PopupCalculator.h"
 
+#include "ui/Handler.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -63,28 +65,32 @@ void TdxPopupCalculator::SetEditValue(const std::string& value) {
 }
 
 void TdxPopupCalculator::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool alt = event->modifiers().testFlag(Qt::AltModifier);
-    if ((alt && (key == Qt::Key_Up || key == Qt::Key_Down)) || key == Qt::Key_F4 ||
-        key == Qt::Key_Escape) {
-        HidePopup();
-        return;
-    }
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    const bool closeAfter = enter || (quickClose_ && event->text() == QStringLiteral("="));
-    HandleCalcKey(event);
-    if (closeAfter)
-        HidePopup();
+    ui::RunHandler([&] {
+        const int key = event->key();
+        const bool alt = event->modifiers().testFlag(Qt::AltModifier);
+        if ((alt && (key == Qt::Key_Up || key == Qt::Key_Down)) || key == Qt::Key_F4 ||
+            key == Qt::Key_Escape) {
+            HidePopup();
+            return;
+        }
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool closeAfter = enter || (quickClose_ && event->text() == QStringLiteral("="));
+        HandleCalcKey(event);
+        if (closeAfter)
+            HidePopup();
+    });
 }
 
 void TdxPopupCalculator::mousePressEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint())) {
-        TCustomdxCalculator::mousePressEvent(event);
-        return;
-    }
-    // A press outside closes the keypad; one on the field's own drop-down
-    // button must not open it again at once.
-    const QPoint onField = field_->mapFromGlobal(event->globalPosition().toPoint());
-    setAttribute(Qt::WA_NoMouseReplay, field_->dropDownButtonRect().contains(onField));
-    HidePopup();
+    ui::RunHandler([&] {
+        if (rect().contains(event->position().toPoint())) {
+            TCustomdxCalculator::mousePressEvent(event);
+            return;
+        }
+        // A press outside closes the keypad; one on the field's own drop-down
+        // button must not open it again at once.
+        const QPoint onField = field_->mapFromGlobal(event->globalPosition().toPoint());
+        setAttribute(Qt::WA_NoMouseReplay, field_->dropDownButtonRect().contains(onField));
+        HidePopup();
+    });
 }

@@ -4,6 +4,7 @@
 #include "ui/ElTrayInfo.h"
 #include "ui/Glyphs.h"
 #include "ui/Handler.h"
+#include "ui/KeptSelection.h"
 #include "ui/MessageBox.h"
 #include "ui_Cuts.h"
 
@@ -237,18 +238,18 @@ void TFormCuts::SetFieldText(cutting::Field field, const std::string& text) {
         EditOf(field)->setText(FromStd(text));
 }
 
+// A warning box often follows; the selection outlasts it and the focus
+// changes around it.
 void TFormCuts::FocusAndSelectAll(cutting::Field field) {
     Control(field)->setFocus();
     if (QLineEdit* edit = EditOf(field))
-        edit->selectAll();
+        ui::KeepSelection(edit, ui::FieldSelection::WholeText);
 }
 
 void TFormCuts::FocusAtStart(cutting::Field field) {
     Control(field)->setFocus();
-    if (QLineEdit* edit = EditOf(field)) {
-        edit->deselect();
-        edit->setCursorPosition(0);
-    }
+    if (QLineEdit* edit = EditOf(field))
+        ui::KeepSelection(edit, ui::FieldSelection::CaretAtStart);
 }
 
 void TFormCuts::SelectItem(cutting::Field field, int index) {

@@ -25,6 +25,10 @@ QFont ProgramFont() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setFont(ProgramFont());
+    // Only the close commands and the main window's own closing end the
+    // program: a box dismissed while the main window sits in the tray must
+    // not count as the last window closed.
+    setQuitOnLastWindowClosed(false);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -21,6 +21,10 @@ void ShowRealBox(QWidget* parent, const MessageBoxRequest& request) {
                     request.caption, request.text, QMessageBox::Ok, owner);
     box.setWindowModality(Qt::WindowModal);
     box.exec();
+    // The window it spoke for takes the focus back, rather than whichever
+    // window the window manager falls back to when the box goes.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 } // namespace

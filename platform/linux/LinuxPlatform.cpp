@@ -122,12 +122,14 @@ void SystemPlatform::ShellOpen(const std::string& name) {
 }
 
 void SystemPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {
-    // A box without an owner: it returns when dismissed, but like the shell's
-    // own it blocks no window, so the tray menu still works while it is up.
+    // The box is modal for the window it was asked from, so a second click
+    // there cannot stack a second box; every other window, the tray menu
+    // among them, stays usable. It returns when dismissed.
     const QString name = QString::fromStdString(appName);
+    QWidget* owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, name, name + u'\n' + QString::fromStdString(otherText),
-                    QMessageBox::Ok);
-    box.setWindowModality(Qt::NonModal);
+                    QMessageBox::Ok, owner);
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
     QEventLoop untilDismissed;
     QObject::connect(&box, &QMessageBox::finished, &untilDismissed, &QEventLoop::quit);
     box.show();

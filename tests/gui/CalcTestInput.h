@@ -46,6 +46,24 @@ inline void Mouse(QWidget* target, QEvent::Type type, QPoint at,
     QApplication::sendEvent(target, &event);
 }
 
+// Hands an event straight to the widget's own handlers, with no application
+// object around them: whatever escapes them reaches the caller, as it would
+// reach Qt's own frames.
+inline void DeliverBare(QWidget* target, QEvent& event) {
+    static_cast<QObject*>(target)->event(&event);
+}
+
+inline QKeyEvent KeyPress(int key, const QString& text = {},
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return QKeyEvent(QEvent::KeyPress, key, modifiers, text);
+}
+
+inline QMouseEvent MouseEvent(QWidget* target, QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(Qt::LeftButton);
+    return QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+}
+
 inline void Click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     Mouse(target, QEvent::MouseButtonPress, at, button);
     Mouse(target, QEvent::MouseButtonRelease, at, button);

@@ -1,6 +1,8 @@
 #include "app/Unit1.h"
 #include "cutting/Cuts.h"
 #include "platform/FakePlatform.h"
+#include "platform/SystemPlatform.h"
+#include "ui/Application.h"
 #include "ui/ElFormCaption.h"
 #include "ui/MessageBox.h"
 
@@ -10,6 +12,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -69,6 +74,15 @@ public:
         ASSERT_TRUE(rects.at(static_cast<std::size_t>(index)).has_value());
         QTest::mouseClick(window.ElFormCaption1, Qt::LeftButton, {},
                           rects[static_cast<std::size_t>(index)]->center());
+    }
+
+    // As the window system delivers it, so a modal box can block it.
+    void ClickCaptionButtonThroughTheWindow(int index) {
+        const auto rects = window.ElFormCaption1->ButtonRects();
+        ASSERT_TRUE(rects.at(static_cast<std::size_t>(index)).has_value());
+        const QPoint centre = rects[static_cast<std::size_t>(index)]->center();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          window.ElFormCaption1->mapTo(&window, centre));
     }
 
     std::map<QString, QString> FieldTexts() {
@@ -313,6 +327,142 @@ TEST(LayoutCaptionButtons, RightAlignedAndDroppedWhenTheyNoLongerFit) {
         for (std::size_t i = 0; i < rects.size(); ++i)
             EXPECT_EQ(rects[i].has_value(), static_cast<int>(i) < c.placed) << c.width;
     }
+}
+
+// The system's own About box on top of the recording fake, and the real
+// message boxes instead of the recording seam.
+class RealBoxes : public platform::ScopedFakePlatform {
+public:
+    RealBoxes() : previousBoxHandler_(ui::SetMessageBoxHandler({})) {}
+    ~RealBoxes() override { ui::SetMessageBoxHandler(previousBoxHandler_); }
+    void ShellAbout(const std::string& appName, const std::string& otherText) override {
+        platform::SystemPlatform().ShellAbout(appName, otherText);
+    }
+
+private:
+    ui::MessageBoxHandler previousBoxHandler_;
+};
+
+std::vector<QMessageBox*> VisibleBoxes() {
+    std::vector<QMessageBox*> visible;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            visible.push_back(box);
+    return visible;
+}
+
+// Counts the requests to end the program that reach the application object
+// while it lives.
+class QuitRequests : public QObject {
+public:
+    QuitRequests() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver == qApp && event->type() == QEvent::Quit)
+            ++count;
+        return false;
+    }
+};
+
+// What a run of the application's loop returns when nothing else ended it.
+constexpr int kStillRunning = 7;
+
+// Runs the opening of a box inside the application's loop; while the box is
+// up, `whileUp` acts and then OK is pressed on every box up. Returns the
+// loop's exit code: kStillRunning unless something ended the program.
+int RunWithBox(const std::function<void()>& open, const std::function<void()>& whileUp) {
+    bool acted = false;
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (acted || VisibleBoxes().empty())
+            return;
+        acted = true;
+        // Taken before acting: a box goes out of sight with the window it belongs to.
+        std::vector<QPointer<QMessageBox>> up;
+        for (QMessageBox* box : VisibleBoxes())
+            up.emplace_back(box);
+        whileUp();
+        for (const QPointer<QMessageBox>& box : up)
+            if (box)
+                box->button(QMessageBox::Ok)->click();
+    });
+    watcher.start();
+    return RunToExit([&] {
+        open();
+        EXPECT_TRUE(acted);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(kStillRunning); });
+    });
+}
+
+// No box ends the program: not the About box nor an error box, whether it
+// belongs to the main window or to none, also when the main window went into
+// the tray while it was up.
+TEST_F(ShellTest, NoBoxEndsTheProgram) {
+    struct BoxCase {
+        const char* what;
+        bool hiddenBefore; // the main window in the tray before the box opens
+        std::function<void(ShellTest&)> open;
+    };
+    const BoxCase cases[] = {
+        {"About box", false, [](ShellTest& t) { t.ClickCaptionButton(3); }},
+        {"box of the main window", false,
+         [](ShellTest& t) {
+             ui::ShowMessageBox(&t.window, QStringLiteral("Ostrelle"), QStringLiteral("x"),
+                                ui::BoxIcon::None);
+         }},
+        {"error box while no window of ours is active", true,
+         [](ShellTest&) { ui::Application::ShowException("Floating point overflow"); }},
+    };
+    for (const BoxCase& c : cases) {
+        RealBoxes real;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(testing_gui::WaitUntil([this] { return window.isActiveWindow(); })) << c.what;
+        if (c.hiddenBefore) {
+            window.ElFormCaption1Buttons1Click(nullptr);
+            ASSERT_TRUE(testing_gui::WaitUntil([] { return !QApplication::activeWindow(); }));
+        }
+        QuitRequests quits;
+        const int code = RunWithBox([&] { c.open(*this); },
+                                    [this] { window.ElFormCaption1Buttons1Click(nullptr); });
+        EXPECT_EQ(code, kStillRunning) << c.what;
+        EXPECT_EQ(quits.count, 0) << c.what;
+        EXPECT_TRUE(VisibleBoxes().empty()) << c.what;
+        EXPECT_FALSE(window.isVisible()) << c.what; // still in the tray, texts kept
+    }
+}
+
+// The About box is modal for the main window: a second click on its caption
+// button while it is up opens no second box.
+TEST_F(ShellTest, TheAboutBoxDoesNotStack) {
+    RealBoxes real;
+    window.activateWindow();
+    ASSERT_TRUE(testing_gui::WaitUntil([this] { return window.isActiveWindow(); }));
+    std::size_t boxesAfterSecondClick = 0;
+    bool clickedAgain = false;
+    // The second click runs from its own timer: a box it stacked would hold
+    // it in that box's loop, where the counting timer still runs.
+    QTimer counter;
+    counter.setInterval(5);
+    QObject::connect(&counter, &QTimer::timeout, [&] {
+        if (!clickedAgain || boxesAfterSecondClick)
+            return;
+        boxesAfterSecondClick = VisibleBoxes().size();
+        for (QMessageBox* box : VisibleBoxes())
+            box->button(QMessageBox::Ok)->click();
+    });
+    counter.start();
+    const int code = RunWithBox([this] { ClickCaptionButton(3); },
+                                [&] {
+                                    clickedAgain = true;
+                                    ClickCaptionButtonThroughTheWindow(3);
+                                    testing_gui::WaitUntil([&] { return boxesAfterSecondClick; });
+                                });
+    EXPECT_EQ(code, kStillRunning);
+    EXPECT_EQ(boxesAfterSecondClick, 1u);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "calculator/CalcEdit.h"
 #include "calculator/PopupCalculator.h"
+#include "common/Errors.h"
 #include "platform/FakePlatform.h"
 #include "tests/gui/CalcTestInput.h"
 #include "ui/MessageBox.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -261,6 +263,70 @@ TEST_F(DropDownTest, PlacementStaysOnTheScreen) {
         << popup->pos().x() << "," << popup->pos().y() << " in " << area.width() << "x"
         << area.height() << " field " << field->mapToGlobal(QPoint(0, 0)).x() << ","
         << field->mapToGlobal(QPoint(0, 0)).y();
+}
+
+// A key or a click on the drop-down that meets a conversion error, in the
+// keypad or while the field opens it, stops at the widget: the error box shows
+// it and nothing unwinds through Qt's own frames.
+TEST_F(DropDownTest, ErrorsStopAtTheDropDown) {
+    const char* const notANumber = "'abc' is not a valid floating point value.";
+    struct ErrorCase {
+        const char* what;
+        std::function<void()> act;
+    };
+    const auto onButton = [this] { return field->dropDownButtonRect().center(); };
+    const auto failOpening = [this] {
+        return QObject::connect(field, &TdxInplaceCalcEdit::dropDown, [] {
+            throw common::ConvertError("'abc' is not a valid floating point value");
+        });
+    };
+    const ErrorCase cases[] = {
+        {"keypad key +",
+         [this] {
+             QKeyEvent plus = KeyPress(Qt::Key_Plus, QStringLiteral("+"));
+             DeliverBare(Open("abc"), plus);
+         }},
+        {"keypad click on +",
+         [this] {
+             TdxPopupCalculator* popup = Open("abc");
+             const QPoint at = popup->ButtonRect(cbAdd).center();
+             Mouse(popup, QEvent::MouseButtonPress, at);
+             QMouseEvent release = MouseEvent(popup, QEvent::MouseButtonRelease, at);
+             DeliverBare(popup, release);
+         }},
+        {"field key F4",
+         [&] {
+             const auto failing = failOpening();
+             QKeyEvent f4 = KeyPress(Qt::Key_F4);
+             DeliverBare(field, f4);
+             QObject::disconnect(failing);
+         }},
+        {"field click on the button",
+         [&] {
+             const auto failing = failOpening();
+             QMouseEvent press = MouseEvent(field, QEvent::MouseButtonPress, onButton());
+             DeliverBare(field, press);
+             QObject::disconnect(failing);
+         }},
+        {"field double click on the button",
+         [&] {
+             const auto failing = failOpening();
+             QMouseEvent twice = MouseEvent(field, QEvent::MouseButtonDblClick, onButton());
+             DeliverBare(field, twice);
+             QObject::disconnect(failing);
+         }},
+    };
+    for (const ErrorCase& c : cases) {
+        std::vector<ui::MessageBoxRequest> boxes;
+        const ui::MessageBoxHandler previous = ui::SetMessageBoxHandler(
+            [&boxes](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
+        EXPECT_NO_THROW(c.act()) << c.what;
+        ui::SetMessageBoxHandler(previous);
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes[0].text, QString::fromLatin1(notANumber)) << c.what;
+        if (field->popupCalculator())
+            field->popupCalculator()->HidePopup();
+    }
 }
 
 } // namespace

@@ -3,13 +3,16 @@
 #include "platform/FakePlatform.h"
 #include "tests/gui/CalcTestInput.h"
 #include "ui/DefaultButton.h"
+#include "ui/MessageBox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace calculator;
 using namespace calctest;
@@ -275,6 +278,41 @@ TEST(CalcDisplay, HeightFollowsTheFont) {
     big.setPixelSize(30);
     display.setFont(big);
     EXPECT_EQ(display.height(), display.fontMetrics().height() + 6);
+}
+
+// An overflow met by a key or a click stops at the keypad: the error box
+// shows it and nothing unwinds through Qt's own frames.
+TEST_F(KeypadTest, AnOverflowStopsAtTheKeypad) {
+    struct OverflowCase {
+        const char* what;
+        std::function<void()> equals;
+    };
+    const OverflowCase cases[] = {
+        {"key =",
+         [this] {
+             QKeyEvent press = KeyPress(Qt::Key_Equal, QStringLiteral("="));
+             DeliverBare(keypad, press);
+         }},
+        {"click on =",
+         [this] {
+             Mouse(keypad, QEvent::MouseButtonPress, Centre(cbEqual));
+             QMouseEvent release = MouseEvent(keypad, QEvent::MouseButtonRelease, Centre(cbEqual));
+             DeliverBare(keypad, release);
+         }},
+    };
+    for (const OverflowCase& c : cases) {
+        std::vector<ui::MessageBoxRequest> boxes;
+        const ui::MessageBoxHandler previous = ui::SetMessageBoxHandler(
+            [&boxes](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
+        Key(keypad, Qt::Key_Escape, "\x1b");
+        display->setText(QStringLiteral("1E4931"));
+        Type(keypad, "*99"); // beyond the extended range once multiplied
+        EXPECT_NO_THROW(c.equals()) << c.what;
+        ui::SetMessageBoxHandler(previous);
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Floating point overflow.")) << c.what;
+        EXPECT_EQ(boxes[0].icon, ui::BoxIcon::Error) << c.what;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +20,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <vector>
 
@@ -331,6 +334,98 @@ TEST_F(CutsWindow, SavesAPictureAfterCalculateWhenAsked) {
     ClickCalculate();
     QApplication::processEvents();
     EXPECT_TRUE(form.grab().save(path));
+}
+
+// The window that has the X server's input focus, as xdotool reports it.
+WId XFocusWindow() {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    xdotool.waitForFinished();
+    return xdotool.readAllStandardOutput().trimmed().toULongLong();
+}
+
+// Under a real X server with a window manager, which takes the focus away for
+// every box and gives it back when the box goes.
+class CutsWindowX11 : public CutsWindow {
+protected:
+    CutsWindowX11() : previous_(ui::SetMessageBoxHandler({})) {}
+    ~CutsWindowX11() override { ui::SetMessageBoxHandler(previous_); }
+
+private:
+    ui::MessageBoxHandler previous_;
+};
+
+// The field a routine put right after its warning boxes keeps its whole text
+// selected once the window has its focus back, every time: what the user
+// types next replaces it.
+TEST_F(CutsWindowX11, TypingAfterTheWarningBoxesReplacesTheCorrectedText) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "needs a real X server (run by the gui_x11 test)";
+    struct WarningCase {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> texts;
+        void (TFormCuts::*routine)();
+        int boxes;
+        const char* field;     // where the routine leaves the focus
+        const char* corrected; // its text then, all selected
+    };
+    const WarningCase cases[] = {
+        {"force: diameter and depth corrected",
+         {{"BaseB", "10"}, {"BaseD", ""}, {"BaseT", "-2"}, {"EditStn", "1000"}},
+         &TFormCuts::BitBtnSt6Click,
+         2,
+         "BaseT",
+         "7.500"},
+        {"speed: no diameter", {{"BaseD", ""}}, &TFormCuts::BitBtnSt1Click, 1, "BaseD", "0.00"},
+        {"chip thickness: no depth",
+         {{"BaseD", "30"}, {"BaseT", "-1"}},
+         &TFormCuts::BitBtnSt3Click,
+         1,
+         "BaseT",
+         "0.000"},
+    };
+    ShowActive();
+    // The fault showed in about two runs of seven, so each case runs often.
+    for (int round = 0; round < 8; ++round) {
+        for (const WarningCase& c : cases) {
+            const std::string what = std::string(c.what) + ", round " + std::to_string(round);
+            for (const auto& [name, text] : c.texts)
+                Edit(name)->setText(QString::fromUtf8(text));
+            // Each box is dismissed with its OK once the window manager has
+            // made it the active window, as the user's Enter would.
+            int boxes = 0;
+            QTimer dismisser;
+            dismisser.setInterval(5);
+            QObject::connect(&dismisser, &QTimer::timeout, [&boxes] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || !box->isActiveWindow())
+                    return;
+                ++boxes;
+                box->button(QMessageBox::Ok)->click();
+            });
+            dismisser.start();
+            (form.*c.routine)();
+            dismisser.stop();
+            ASSERT_EQ(boxes, c.boxes) << what;
+            QLineEdit* field = Edit(c.field);
+            ASSERT_EQ(field->text(), QString::fromUtf8(c.corrected)) << what;
+            // The keys go where the X server has the focus, which Qt learns
+            // of only with some delay.
+            ASSERT_TRUE(testing_gui::WaitUntil([&] {
+                return QApplication::activeWindow() == &form && field->hasFocus() &&
+                       XFocusWindow() == form.winId();
+            })) << what;
+
+            ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                        {QStringLiteral("type"), QStringLiteral("5")}),
+                      0)
+                << "xdotool is missing";
+            ASSERT_TRUE(testing_gui::WaitUntil([&] {
+                return field->text() != QString::fromUtf8(c.corrected);
+            })) << what;
+            EXPECT_EQ(field->text(), QStringLiteral("5")) << what;
+        }
+    }
 }
 
 } // namespace
