@@ -33,11 +33,15 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
     }
     dxEd->setLowerCase(true);
 
-    // Each tab's caption is a point beside the picture of its direction.
+    // Each tab's caption is a point beside the picture of its direction; a
+    // screen reader names the tab by the direction.
     QTabBar* tabs = tbSphera->tabBar();
     tabs->setIconSize(QSize(105, 18));
-    tabs->addTab(pictures::TabPicture(QStringLiteral("(φ, θ, r)->(i,j,k)")), QStringLiteral("."));
-    tabs->addTab(pictures::TabPicture(QStringLiteral("(i,j,k)->(φ, θ, r)")), QStringLiteral("."));
+    for (const QString& direction :
+         {QStringLiteral("(φ, θ, r)->(i,j,k)"), QStringLiteral("(i,j,k)->(φ, θ, r)")}) {
+        const int index = tabs->addTab(pictures::TabPicture(direction), QStringLiteral("."));
+        tabs->setAccessibleTabName(index, direction);
+    }
     tbSphera->setTabIndex(0);
 
     StatusBar1->setPanelWidths({150, 50});

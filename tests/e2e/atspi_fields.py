@@ -1,0 +1,96 @@
+"""Finds the main window's controls on the accessibility bus by their names,
+types Theta, presses «Расчет» and the keypad's keys, and reads the results
+back by name; then closes the program with its caption bar's «Закрыть»."""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+TIMEOUT = 30.0  # seconds for anything to appear on the bus
+
+
+def wait_for(what, probe):
+    """Polls until probe() gives a value; fails the test after TIMEOUT."""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        try:
+            value = probe()
+        except gi.repository.GLib.Error:
+            value = None
+        if value:
+            return value
+        time.sleep(0.05)
+    sys.exit(f"not found in time: {what}")
+
+
+def children(node):
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        if child is not None:
+            yield child
+
+
+def walk(node):
+    yield node
+    for child in children(node):
+        yield from walk(child)
+
+
+def find(root, name, role=None):
+    for node in walk(root):
+        if node.get_name() == name and (role is None or node.get_role() == role):
+            return node
+    return None
+
+
+def text_of(node):
+    return node.get_text(0, node.get_character_count())
+
+
+def press(node):
+    if not node.do_action(0):
+        sys.exit(f"could not press {node.get_name()}")
+
+
+def main():
+    program = subprocess.Popen([sys.argv[1]])
+    try:
+        desktop = Atspi.get_desktop(0)
+        app = wait_for("the program on the bus",
+                       lambda: next((a for a in children(desktop) if a.get_name() == "ostrelle"), None))
+        window = wait_for("its main window", lambda: find(app, "Ostrelle"))
+
+        # The picture labels beside the fields carry the same captions.
+        theta = wait_for("the Theta field", lambda: find(window, "θ=", Atspi.Role.TEXT))
+        calculate = find(window, "Расчет", Atspi.Role.PUSH_BUTTON)
+        if calculate is None:
+            sys.exit("no «Расчет» button")
+        theta.set_text_contents("90")
+        press(calculate)
+        expected = {"i=": "1.000000", "j=": "0.000000", "k=": "0.000000", "θ=": "90.0000"}
+        for name, value in expected.items():
+            field = find(window, name, Atspi.Role.TEXT)
+            wait_for(f"{name} {value}", lambda: text_of(field) == value)
+
+        display = find(window, "x=")
+        keypad = next(n for n in walk(window) if n.get_name() == "Калькулятор" and n.get_child_count() == 27)
+        for key in ["7", "*", "6", "="]:
+            press(find(keypad, key, Atspi.Role.PUSH_BUTTON))
+        wait_for("x= 42", lambda: text_of(display) == "42")
+
+        press(find(window, "Закрыть", Atspi.Role.PUSH_BUTTON))
+        code = program.wait(timeout=TIMEOUT)
+        if code != 0:
+            sys.exit(f"exit code {code}")
+        print("found by name, typed, pressed and read back")
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+main()
