@@ -1,6 +1,7 @@
 """Finds the main window's controls on the accessibility bus by their names,
 types Theta, presses «Расчет» and the keypad's keys, and reads the results
-back by name; then closes the program with its caption bar's «Закрыть»."""
+back by name; hears the display change and the balloon come up as an alert;
+then closes the program with its caption bar's «Закрыть»."""
 import subprocess
 import sys
 import time
@@ -8,18 +9,33 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 TIMEOUT = 30.0  # seconds for anything to appear on the bus
 
 
+# What the program announced: (event type, role, name) of the source.
+heard = []
+
+
+def hear(event):
+    try:
+        heard.append((event.type, event.source.get_role(), event.source.get_name()))
+    except GLib.Error:
+        pass  # the source went away before it could be asked (the program ending)
+
+
 def wait_for(what, probe):
-    """Polls until probe() gives a value; fails the test after TIMEOUT."""
+    """Polls until probe() gives a value, delivering the bus's events between
+    tries; fails the test after TIMEOUT."""
     deadline = time.monotonic() + TIMEOUT
+    context = GLib.MainContext.default()
     while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
         try:
             value = probe()
-        except gi.repository.GLib.Error:
+        except GLib.Error:
             value = None
         if value:
             return value
@@ -57,6 +73,9 @@ def press(node):
 
 
 def main():
+    listener = Atspi.EventListener.new(hear)
+    listener.register("object:text-changed")
+    listener.register("object:state-changed:showing")
     program = subprocess.Popen([sys.argv[1]])
     try:
         desktop = Atspi.get_desktop(0)
@@ -81,6 +100,13 @@ def main():
         for key in ["7", "*", "6", "="]:
             press(find(keypad, key, Atspi.Role.PUSH_BUTTON))
         wait_for("x= 42", lambda: text_of(display) == "42")
+        wait_for("the display announcing its change",
+                 lambda: any(t.startswith("object:text-changed") and n == "x=" for t, _, n in heard))
+
+        press(find(window, "!", Atspi.Role.PUSH_BUTTON))
+        wait_for("the angle note shown as an alert",
+                 lambda: any(t.startswith("object:state-changed:showing") and r == Atspi.Role.ALERT and n
+                             for t, r, n in heard))
 
         press(find(window, "Закрыть", Atspi.Role.PUSH_BUTTON))
         code = program.wait(timeout=TIMEOUT)
