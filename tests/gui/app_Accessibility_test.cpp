@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -220,12 +221,12 @@ TEST_F(Accessibility, EveryControlOfTheCuttingWindowSpeaks) {
                               {A::Grouping, "Обороты , Скорость резания", ""},
                               {A::EditableText, "n := (об/мин)", ""},
                               {A::EditableText, "v := (м/мин)", ""},
-                              {A::Client, "Vc в параметры", ""},
+                              {A::Button, "Vc в параметры", ""},
                               {A::Button, "Расчет скорости реза", "Расчет скорости реза"},
                               {A::Grouping, "Подача", ""},
                               {A::EditableText, "F := (мм/мин)", ""},
                               {A::EditableText, "fz := (мм/зуб)", ""},
-                              {A::Client, "fz в параметры", ""},
+                              {A::Button, "fz в параметры", ""},
                               {A::Button, "Расчет подачи на зуб", "Расчет подачи на зуб"},
                               {A::Grouping, "Скорость сьема материала,Q", ""},
                               {A::EditableText, "Q := (см*см*см)/мин", ""},
@@ -342,6 +343,20 @@ TEST_F(Accessibility, TheCaptionBarButtonsArePressedByName) {
     EXPECT_EQ(platform.calls[0].what, "CreateProcess");
     EXPECT_EQ(platform.calls[0].argument, "calc.exe");
     EXPECT_EQ(platform.calls[1].what, "ShellAbout");
+}
+
+TEST_F(Accessibility, TheLinkIconsCarryTheirValuesWhenPressedByName) {
+    cuts.show();
+    Find<QLineEdit>(cuts, "EditStVc")->setText("123.4");
+    Find<QLineEdit>(cuts, "EditStfz")->setText("0.25");
+    const std::vector<Node> nodes = WalkWindow(cuts);
+    for (const char* name : {"Vc в параметры", "fz в параметры"}) {
+        const Node* link = FindNode(nodes, QAccessible::Button, name);
+        ASSERT_NE(link, nullptr) << name;
+        link->iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_EQ(Find<QLineEdit>(cuts, "BaseVc")->text(), "123.4");
+    EXPECT_EQ(Find<QLineEdit>(cuts, "Basefz")->text(), "0.25");
 }
 
 } // namespace
