@@ -1,10 +1,12 @@
 #include "app/Unit1.h"
 
 #include "app/Pictures.h"
+#include "ui/AccessibleButtons.h"
 #include "ui/DefaultButton.h"
 #include "ui/Glyphs.h"
 #include "ui/Handler.h"
 
+#include <QAccessibleWidget>
 #include <QScreen>
 #include <QTabBar>
 
@@ -16,9 +18,18 @@ QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The window draws its own caption, but to a screen reader it is a window
+// like any other, named "Ostrelle" in its description.
+QAccessibleInterface* MainWindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1StringView("TfrmCalc") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
+    ui::InstallAccessibleFactory(MainWindowFactory);
     setupUi(this);
     setWindowTitle(QString());
     setWindowIcon(pictures::ProgramIcon());

@@ -117,11 +117,7 @@ QAccessibleInterface* CalculatorFactory(const QString& className, QObject* objec
 } // namespace
 
 void InstallAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(CalculatorFactory);
-        return true;
-    }();
-    (void)installed;
+    ui::InstallAccessibleFactory(CalculatorFactory);
 }
 
 } // namespace calculator

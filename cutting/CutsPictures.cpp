@@ -1,5 +1,7 @@
 #include "cutting/CutsPictures.h"
 
+#include "ui/AccessibleButtons.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -163,11 +165,7 @@ void FormulaPicture::paintEvent(QPaintEvent*) {
 }
 
 LinkIcon::LinkIcon(QWidget* parent) : QWidget(parent) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(LinkIconFactory);
-        return true;
-    }();
-    (void)accessible;
+    ui::InstallAccessibleFactory(LinkIconFactory);
     setCursor(Qt::PointingHandCursor);
 }
 

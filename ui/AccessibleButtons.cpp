@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace ui {
@@ -170,12 +171,16 @@ QAccessibleInterface* CaptionFactory(const QString& className, QObject* object) 
 
 } // namespace
 
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
+    static std::vector<QAccessible::InterfaceFactory> installed;
+    if (std::find(installed.begin(), installed.end(), factory) != installed.end())
+        return;
+    installed.push_back(factory);
+    QAccessible::installFactory(factory);
+}
+
 void InstallCaptionAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(CaptionFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory(CaptionFactory);
 }
 
 } // namespace ui

@@ -42,6 +42,10 @@ private:
     mutable std::vector<QAccessible::Id> buttons_;
 };
 
+// Installs a factory of accessible interfaces unless it is in already. A
+// widget calls this before its first interface is asked for.
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
+
 // Makes the caption bar's painted buttons accessible; safe to call again.
 void InstallCaptionAccessibility();
 

@@ -1,5 +1,7 @@
 #include "ui/ElTrayInfo.h"
 
+#include "ui/AccessibleButtons.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -97,11 +99,7 @@ TTrayInfoForm::TTrayInfoForm()
                            Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    static const bool accessible = [] {
-        QAccessible::installFactory(NoticeFactory);
-        return true;
-    }();
-    (void)accessible;
+    ui::InstallAccessibleFactory(NoticeFactory);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);

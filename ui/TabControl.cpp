@@ -53,11 +53,7 @@ QAccessibleInterface* TabStripFactory(const QString& className, QObject* object)
 
 TTabControl::TTabControl(QWidget* parent) : QWidget(parent) {
     // Before the strip exists, so it is never read without its tab names.
-    static const bool accessible = [] {
-        QAccessible::installFactory(TabStripFactory);
-        return true;
-    }();
-    (void)accessible;
+    ui::InstallAccessibleFactory(TabStripFactory);
     tabBar_ = new CompactTabBar(this);
     tabBar_->setDrawBase(false);
     tabBar_->setExpanding(false);

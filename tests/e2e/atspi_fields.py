@@ -81,7 +81,7 @@ def main():
         desktop = Atspi.get_desktop(0)
         app = wait_for("the program on the bus",
                        lambda: next((a for a in children(desktop) if a.get_name() == "ostrelle"), None))
-        window = wait_for("its main window", lambda: find(app, "Ostrelle"))
+        window = wait_for("its main window", lambda: find(app, "Ostrelle", Atspi.Role.FRAME))
 
         # The picture labels beside the fields carry the same captions.
         theta = wait_for("the Theta field", lambda: find(window, "θ=", Atspi.Role.TEXT))

@@ -208,6 +208,7 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowSpeaks) {
     ExpectNoNamelessControl(nodes);
 
     const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&main);
+    EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Ostrelle");
 }
 
