@@ -1,7 +1,8 @@
 """Finds the main window's controls on the accessibility bus by their names,
 types Theta, presses «Расчет» and the keypad's keys, and reads the results
-back by name; hears the display change and the balloon come up as an alert;
-then closes the program with its caption bar's «Закрыть»."""
+back by name; hears the display change, the balloon come up as an alert and
+the drop-down keypad open and close; then closes the program with its caption
+bar's «Закрыть»."""
 import subprocess
 import sys
 import time
@@ -14,13 +15,13 @@ from gi.repository import Atspi, GLib  # noqa: E402
 TIMEOUT = 30.0  # seconds for anything to appear on the bus
 
 
-# What the program announced: (event type, role, name) of the source.
+# What the program announced: event type, its first detail, role and name of the source.
 heard = []
 
 
 def hear(event):
     try:
-        heard.append((event.type, event.source.get_role(), event.source.get_name()))
+        heard.append((event.type, event.detail1, event.source.get_role(), event.source.get_name()))
     except GLib.Error:
         pass  # the source went away before it could be asked (the program ending)
 
@@ -101,12 +102,24 @@ def main():
             press(find(keypad, key, Atspi.Role.PUSH_BUTTON))
         wait_for("x= 42", lambda: text_of(display) == "42")
         wait_for("the display announcing its change",
-                 lambda: any(t.startswith("object:text-changed") and n == "x=" for t, _, n in heard))
+                 lambda: any(t.startswith("object:text-changed") and n == "x=" for t, _, _, n in heard))
 
         press(find(window, "!", Atspi.Role.PUSH_BUTTON))
         wait_for("the angle note shown as an alert",
-                 lambda: any(t.startswith("object:state-changed:showing") and r == Atspi.Role.ALERT and n
-                             for t, r, n in heard))
+                 lambda: any(t == "object:state-changed:showing" and r == Atspi.Role.ALERT and n
+                             for t, _, r, n in heard))
+
+        # F4 in the Theta field opens its keypad, Escape closes it: both are
+        # heard. No window manager here: the window gets the X focus directly.
+        subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "ostrelle",
+                        "windowfocus", "--sync"], check=True, timeout=TIMEOUT)
+        theta.grab_focus()
+        wait_for("the focus in the Theta field", lambda: theta.get_state_set().contains(Atspi.StateType.FOCUSED))
+        for key, shown in [("F4", 1), ("Escape", 0)]:
+            subprocess.run(["xdotool", "key", key], check=True, timeout=TIMEOUT)
+            wait_for(f"the drop-down keypad showing {shown}",
+                     lambda: any(t == "object:state-changed:showing" and d == shown and r == Atspi.Role.FRAME
+                                 and n == "Калькулятор" for t, d, r, n in heard))
 
         press(find(window, "Закрыть", Atspi.Role.PUSH_BUTTON))
         code = program.wait(timeout=TIMEOUT)
