@@ -1,10 +1,12 @@
 #include "app/Unit1.h"
 
 #include "app/Pictures.h"
+#include "ui/AccessibleButtons.h"
 #include "ui/DefaultButton.h"
 #include "ui/Glyphs.h"
 #include "ui/Handler.h"
 
+#include <QAccessibleWidget>
 #include <QScreen>
 #include <QTabBar>
 
@@ -16,9 +18,18 @@ QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The window draws its own caption, but to a screen reader it is a window
+// like any other, named "Ostrelle" in its description.
+QAccessibleInterface* MainWindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1StringView("TfrmCalc") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
+    ui::InstallAccessibleFactory(MainWindowFactory);
     setupUi(this);
     setWindowTitle(QString());
     setWindowIcon(pictures::ProgramIcon());
@@ -33,11 +44,15 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
     }
     dxEd->setLowerCase(true);
 
-    // Each tab's caption is a point beside the picture of its direction.
+    // Each tab's caption is a point beside the picture of its direction; a
+    // screen reader names the tab by the direction.
     QTabBar* tabs = tbSphera->tabBar();
     tabs->setIconSize(QSize(105, 18));
-    tabs->addTab(pictures::TabPicture(QStringLiteral("(φ, θ, r)->(i,j,k)")), QStringLiteral("."));
-    tabs->addTab(pictures::TabPicture(QStringLiteral("(i,j,k)->(φ, θ, r)")), QStringLiteral("."));
+    for (const QString& direction :
+         {QStringLiteral("(φ, θ, r)->(i,j,k)"), QStringLiteral("(i,j,k)->(φ, θ, r)")}) {
+        const int index = tabs->addTab(pictures::TabPicture(direction), QStringLiteral("."));
+        tabs->setAccessibleTabName(index, direction);
+    }
     tbSphera->setTabIndex(0);
 
     StatusBar1->setPanelWidths({150, 50});

@@ -1,9 +1,15 @@
 #include "calculator/CalcDisplay.h"
 
+#include "calculator/AccessibleCalculator.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
+#include <utility>
+
 TdxCalcDisplay::TdxCalcDisplay(QWidget* parent) : QFrame(parent) {
+    calculator::InstallAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundRole(QPalette::Base);
     setFocusPolicy(Qt::NoFocus);
@@ -14,8 +20,11 @@ TdxCalcDisplay::TdxCalcDisplay(QWidget* parent) : QFrame(parent) {
 void TdxCalcDisplay::setText(const QString& text) {
     if (text == text_)
         return;
-    text_ = text;
+    const QString old = std::exchange(text_, text);
     update();
+    // A screen reader speaks each new result.
+    QAccessibleTextUpdateEvent changed(this, 0, old, text_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TdxCalcDisplay::setCtl3D(bool on) {

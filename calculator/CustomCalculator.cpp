@@ -1,5 +1,6 @@
 #include "calculator/CustomCalculator.h"
 
+#include "calculator/AccessibleCalculator.h"
 #include "platform/Platform.h"
 #include "ui/Handler.h"
 
@@ -105,6 +106,7 @@ QColor ToColor(Rgb rgb) {
 } // namespace
 
 TCustomdxCalculator::TCustomdxCalculator(QWidget* parent) : QFrame(parent) {
+    calculator::InstallAccessibility();
     // Every pixel is painted by the keypad itself: no separate erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

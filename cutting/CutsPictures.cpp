@@ -1,5 +1,8 @@
 #include "cutting/CutsPictures.h"
 
+#include "ui/AccessibleButtons.h"
+
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -87,6 +90,25 @@ void DrawTerm(QPainter& painter, const LaidTerm& term, qreal x, qreal axis) {
     DrawPiece(painter, term.lower, {left + (width - term.lower.size.width()) / 2, axis + 1});
 }
 
+// A link icon is a button to a screen reader: named in the window
+// description, pressed as a click.
+class AccessibleLinkIcon : public QAccessibleWidget {
+public:
+    explicit AccessibleLinkIcon(LinkIcon* icon) : QAccessibleWidget(icon, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            Q_EMIT static_cast<LinkIcon*>(widget())->clicked();
+    }
+};
+
+QAccessibleInterface* LinkIconFactory(const QString& className, QObject* object) {
+    if (className == QLatin1StringView("cutting::LinkIcon") && object->isWidgetType())
+        return new AccessibleLinkIcon(static_cast<LinkIcon*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 FormulaTerm FormulaText(const QString& text) {
@@ -143,6 +165,7 @@ void FormulaPicture::paintEvent(QPaintEvent*) {
 }
 
 LinkIcon::LinkIcon(QWidget* parent) : QWidget(parent) {
+    ui::InstallAccessibleFactory(LinkIconFactory);
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -8,7 +8,7 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev libxc
           libglib2.0-dev fonts-dejavu-core fonts-liberation2 xvfb xauth dpkg-dev)
 if [ "${1:-}" = "--test" ]; then
     packages+=(googletest libgtest-dev locales g++-mingw-w64-x86-64 xdotool openbox x11-utils
-               python3)
+               python3 at-spi2-core dbus python3-pyatspi)
 fi
 
 missing=()

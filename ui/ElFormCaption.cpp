@@ -1,5 +1,7 @@
 #include "ui/ElFormCaption.h"
 
+#include "ui/AccessibleButtons.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLinearGradient>
@@ -114,6 +116,7 @@ void DrawGlyph(QPainter& painter, TCaptionGlyph glyph, const QRect& button) {
 } // namespace
 
 TElFormCaption::TElFormCaption(QWidget* form) : QWidget(form), form_(form) {
+    ui::InstallCaptionAccessibility();
     form_->setWindowFlag(Qt::FramelessWindowHint);
     form_->installEventFilter(this);
     setFont(CaptionFont());

@@ -1,5 +1,9 @@
 #include "ui/ElTrayInfo.h"
 
+#include "ui/AccessibleButtons.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -81,6 +85,13 @@ QPixmap InfoIcon(TInfoType type) {
     return QApplication::style()->standardIcon(icons[type]).pixmap(16, 16);
 }
 
+// A screen reader speaks the balloon as an alert, by its message.
+QAccessibleInterface* NoticeFactory(const QString& className, QObject* object) {
+    if (className == QLatin1StringView("TTrayInfoForm") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
 } // namespace
 
 TTrayInfoForm::TTrayInfoForm()
@@ -88,6 +99,7 @@ TTrayInfoForm::TTrayInfoForm()
                            Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    ui::InstallAccessibleFactory(NoticeFactory);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -123,6 +135,11 @@ void TTrayInfoForm::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void TTrayInfoForm::showEvent(QShowEvent*) {
+    // Qt announces no tooltip window by itself.
+    for (const QAccessible::Event kind : {QAccessible::ObjectShow, QAccessible::Alert}) {
+        QAccessibleEvent shown(this, kind);
+        QAccessible::updateAccessibility(&shown);
+    }
     if (onShow)
         onShow();
 }
@@ -191,6 +208,7 @@ void TElTrayInfo::Show() {
     form.InfoLabel->setTextFormat(isHtml_ ? Qt::RichText : Qt::PlainText);
     form.InfoLabel->setText(ui::NoticeLabelText(message_, isHtml_));
     form.InfoLabel->adjustSize();
+    form.setAccessibleName(message_);
     form.Timer->stop();
     form.Timer->setInterval(static_cast<int>(std::min<unsigned>(ShowTime, INT_MAX)));
     form.Image1->setPixmap(InfoIcon(infoType_));

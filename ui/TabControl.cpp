@@ -1,5 +1,7 @@
 #include "ui/TabControl.h"
 
+#include "ui/AccessibleButtons.h"
+
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -18,9 +20,41 @@ protected:
     }
 };
 
+// The tabs are read by the captions of their pictures (their accessible tab
+// names), and the chosen one is reported selected, as the strip shows it.
+class AccessibleTabStrip : public ui::AccessibleButtonPanel {
+public:
+    explicit AccessibleTabStrip(QTabBar* tabs)
+        : ui::AccessibleButtonPanel(tabs, QAccessible::PageTabList) {}
+
+    int ButtonCount() const override { return Tabs()->count(); }
+    QString ButtonName(int index) const override {
+        const QString name = Tabs()->accessibleTabName(index);
+        return name.isEmpty() ? Tabs()->tabText(index) : name;
+    }
+    QRect ButtonRect(int index) const override { return Tabs()->tabRect(index); }
+    QAccessible::Role ButtonRole() const override { return QAccessible::PageTab; }
+    std::optional<bool> ButtonSelected(int index) const override {
+        return index == Tabs()->currentIndex();
+    }
+    void PressButton(int index) override { Tabs()->setCurrentIndex(index); }
+
+private:
+    QTabBar* Tabs() const { return static_cast<QTabBar*>(widget()); }
+};
+
+QAccessibleInterface* TabStripFactory(const QString& className, QObject* object) {
+    if (className == QLatin1StringView("QTabBar") && qobject_cast<TTabControl*>(object->parent()))
+        return new AccessibleTabStrip(static_cast<QTabBar*>(object));
+    return nullptr;
+}
+
 } // namespace
 
-TTabControl::TTabControl(QWidget* parent) : QWidget(parent), tabBar_(new CompactTabBar(this)) {
+TTabControl::TTabControl(QWidget* parent) : QWidget(parent) {
+    // Before the strip exists, so it is never read without its tab names.
+    ui::InstallAccessibleFactory(TabStripFactory);
+    tabBar_ = new CompactTabBar(this);
     tabBar_->setDrawBase(false);
     tabBar_->setExpanding(false);
     tabBar_->setUsesScrollButtons(false);
