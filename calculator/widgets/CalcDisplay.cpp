@@ -1,4 +1,4 @@
-#include "calculator/CalcDisplay.h"
+#include "calculator/widgets/CalcDisplay.h"
 
 #include <QEvent>
 #include <QPainter>

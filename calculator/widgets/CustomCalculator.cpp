@@ -1,4 +1,4 @@
-#include "calculator/CustomCalculator.h"
+#include "calculator/widgets/CustomCalculator.h"
 
 #include "platform/Platform.h"
 
