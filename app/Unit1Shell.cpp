@@ -1,7 +1,7 @@
 // The main window's shell: caption bar, tray icon, balloon and launcher.
 #include "app/Unit1.h"
 
-#include "cutting/Cuts.h"
+#include "cutting/window/Cuts.h"
 #include "platform/Platform.h"
 #include "ui/Handler.h"
 

@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 #include "app/Unit1.h"
-#include "cutting/Cuts.h"
+#include "cutting/window/Cuts.h"
 #include "platform/SystemPlatform.h"
 #include "ui/Application.h"
 

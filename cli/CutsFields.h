@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Errors.h"
-#include "cutting/CutsCalculations.h"
+#include "cutting/core/CutsCalculations.h"
 
 #include <map>
 #include <set>

@@ -1,11 +1,14 @@
 #!/bin/bash
-# Installs what is missing, builds Ostrelle and runs the whole suite three
-# ways: the ordinary build, the same build under a comma-decimal locale, and an
-# address + undefined-behaviour sanitizer build.
+# Installs what is missing, checks the formatting, builds Ostrelle and runs
+# the whole suite three ways: the ordinary build, the same build under a
+# comma-decimal locale, and an address + undefined-behaviour sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
 jobs=$(nproc)
+
+echo "== formatting (.clang-format) =="
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 cmake -S . -B build -DOSTRELLE_WERROR=ON
 cmake --build build -j"$jobs"

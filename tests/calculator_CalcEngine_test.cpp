@@ -1,6 +1,6 @@
-#include "calculator/CalcEngine.h"
+#include "calculator/engine/CalcEngine.h"
 
-#include "calculator/CalcNumberText.h"
+#include "calculator/engine/CalcNumberText.h"
 #include "common/Errors.h"
 #include "platform/FakePlatform.h"
 

@@ -1,4 +1,4 @@
-#include "calculator/CalcLayout.h"
+#include "calculator/engine/CalcLayout.h"
 
 #include <gtest/gtest.h>
 

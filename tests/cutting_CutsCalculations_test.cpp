@@ -1,4 +1,4 @@
-#include "cutting/CutsCalculations.h"
+#include "cutting/core/CutsCalculations.h"
 
 #include "common/Errors.h"
 #include "tests/cutting_FieldNames.h"

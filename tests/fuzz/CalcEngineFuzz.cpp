@@ -1,6 +1,6 @@
 #include "tests/fuzz/CalcEngineFuzz.h"
 
-#include "calculator/CalcEngine.h"
+#include "calculator/engine/CalcEngine.h"
 #include "common/Errors.h"
 #include "platform/FakePlatform.h"
 

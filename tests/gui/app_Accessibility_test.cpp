@@ -2,10 +2,10 @@
 // control by its role, name and description, the painted buttons as children,
 // the display's value, and the announcements of the pop-ups.
 #include "app/Unit1.h"
-#include "calculator/CalcDisplay.h"
-#include "calculator/CalcEdit.h"
-#include "calculator/PopupCalculator.h"
-#include "cutting/Cuts.h"
+#include "calculator/widgets/CalcDisplay.h"
+#include "calculator/widgets/CalcEdit.h"
+#include "calculator/widgets/PopupCalculator.h"
+#include "cutting/window/Cuts.h"
 #include "platform/FakePlatform.h"
 #include "tests/gui/GuiWait.h"
 #include "ui/MessageBox.h"

@@ -1,5 +1,5 @@
 #include "app/Unit1.h"
-#include "cutting/Cuts.h"
+#include "cutting/window/Cuts.h"
 #include "platform/FakePlatform.h"
 #include "platform/SystemPlatform.h"
 #include "ui/Application.h"

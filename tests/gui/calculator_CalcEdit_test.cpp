@@ -1,5 +1,5 @@
-#include "calculator/CalcEdit.h"
-#include "calculator/PopupCalculator.h"
+#include "calculator/widgets/CalcEdit.h"
+#include "calculator/widgets/PopupCalculator.h"
 #include "common/Errors.h"
 #include "platform/FakePlatform.h"
 #include "tests/gui/CalcTestInput.h"

@@ -1,5 +1,5 @@
-#include "calculator/CalcDisplay.h"
-#include "calculator/Calculator.h"
+#include "calculator/widgets/CalcDisplay.h"
+#include "calculator/widgets/Calculator.h"
 #include "platform/FakePlatform.h"
 #include "tests/gui/CalcTestInput.h"
 #include "ui/DefaultButton.h"

@@ -1,4 +1,4 @@
-#include "cutting/Cuts.h"
+#include "cutting/window/Cuts.h"
 
 #include "tests/cutting_FieldNames.h"
 #include "tests/gui/GuiWait.h"

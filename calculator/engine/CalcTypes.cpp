@@ -1,4 +1,4 @@
-#include "calculator/CalcTypes.h"
+#include "calculator/engine/CalcTypes.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "cutting/CutsPictures.h"
+#include "cutting/window/CutsPictures.h"
 
 #include "ui/AccessibleButtons.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculator/CalcEdit.h"
-#include "calculator/CustomCalculator.h"
+#include "calculator/widgets/CalcEdit.h"
+#include "calculator/widgets/CustomCalculator.h"
 
 #include <string>
 

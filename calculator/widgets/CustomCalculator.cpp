@@ -1,6 +1,6 @@
-#include "calculator/CustomCalculator.h"
+#include "calculator/widgets/CustomCalculator.h"
 
-#include "calculator/AccessibleCalculator.h"
+#include "calculator/widgets/AccessibleCalculator.h"
 #include "platform/Platform.h"
 #include "ui/Handler.h"
 

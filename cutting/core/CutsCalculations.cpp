@@ -1,8 +1,8 @@
-#include "cutting/CutsCalculations.h"
+#include "cutting/core/CutsCalculations.h"
 
 #include "common/FloatFaults.h"
 #include "common/NumberText.h"
-#include "cutting/CuttingFormulas.h"
+#include "cutting/core/CuttingFormulas.h"
 
 namespace cutting {
 namespace {

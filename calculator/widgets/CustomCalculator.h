@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculator/CalcEngine.h"
-#include "calculator/CalcLayout.h"
+#include "calculator/engine/CalcEngine.h"
+#include "calculator/engine/CalcLayout.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cutting/CutsCalculations.h"
+#include "cutting/core/CutsCalculations.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "cutting/CuttingFormulas.h"
+#include "cutting/core/CuttingFormulas.h"
 
 #include <cmath>
 

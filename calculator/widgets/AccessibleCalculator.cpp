@@ -1,7 +1,7 @@
-#include "calculator/AccessibleCalculator.h"
+#include "calculator/widgets/AccessibleCalculator.h"
 
-#include "calculator/CalcDisplay.h"
-#include "calculator/CustomCalculator.h"
+#include "calculator/widgets/CalcDisplay.h"
+#include "calculator/widgets/CustomCalculator.h"
 #include "ui/AccessibleButtons.h"
 
 #include <QAccessibleWidget>

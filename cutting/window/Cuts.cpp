@@ -1,6 +1,6 @@
-#include "cutting/Cuts.h"
+#include "cutting/window/Cuts.h"
 
-#include "cutting/CutsPictures.h"
+#include "cutting/window/CutsPictures.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/Glyphs.h"
 #include "ui/Handler.h"

@@ -1,6 +1,6 @@
-#include "calculator/CalcDisplay.h"
+#include "calculator/widgets/CalcDisplay.h"
 
-#include "calculator/AccessibleCalculator.h"
+#include "calculator/widgets/AccessibleCalculator.h"
 
 #include <QAccessible>
 #include <QEvent>

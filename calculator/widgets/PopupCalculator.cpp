@@ -1,4 +1,4 @@
-#include "calculator/PopupCalculator.h"
+#include "calculator/widgets/PopupCalculator.h"
 
 #include "ui/Handler.h"
 

@@ -1,6 +1,6 @@
-#include "calculator/Calculator.h"
+#include "calculator/widgets/Calculator.h"
 
-#include "calculator/CalcNumberText.h"
+#include "calculator/engine/CalcNumberText.h"
 
 #include <QVariant>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculator/CustomCalculator.h"
+#include "calculator/widgets/CustomCalculator.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
-#include "calculator/CalcEdit.h"
+#include "calculator/widgets/CalcEdit.h"
 
-#include "calculator/CalcEngine.h"
-#include "calculator/PopupCalculator.h"
+#include "calculator/engine/CalcEngine.h"
+#include "calculator/widgets/PopupCalculator.h"
 #include "ui/Handler.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "calculator/CalcNumberText.h"
+#include "calculator/engine/CalcNumberText.h"
 
 #include "common/DecimalScanner.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculator/CalcTypes.h"
+#include "calculator/engine/CalcTypes.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "cutting/PageControl.h"
+#include "cutting/window/PageControl.h"
 
 #include <QTabBar>
 
