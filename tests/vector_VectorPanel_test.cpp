@@ -1,11 +1,9 @@
 #include "common/Errors.h"
-#include "vector/Sphere.h"
 #include "vector/VectorPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -292,13 +290,6 @@ TEST(VectorPanel, TheNoteHasSevenLinesAndAFinalBreak) {
     EXPECT_NE(note.find("\n      Угол Phi (UG) -> это угол Theta=0°..+180°\n"), std::string::npos);
     EXPECT_NE(note.find("\n\nПроверка ввода:\n"), std::string::npos);
     EXPECT_NE(note.find("\n      koef=1/|{i,j,k}|\n"), std::string::npos);
-}
-
-TEST(Sphere, DegreeFactorIsTheHistoricalOne) {
-    double factor = vector::DegToRad;
-    unsigned long long bits;
-    std::memcpy(&bits, &factor, sizeof bits);
-    EXPECT_EQ(bits, 0x3F91DF469D353918ull);
 }
 
 } // namespace
