@@ -36,7 +36,9 @@ bool IsPositive(double value) {
 // double range (an input that read as infinity), into a FloatError.
 template <typename Formula> double Compute(Formula formula) {
     const common::FloatFaultScope faults;
-    const double value = formula();
+    // GCC keeps no order between arithmetic and the calls that read the flags:
+    // without volatile, MinGW-w64's GCC divides after the flags are read.
+    const volatile double value = formula();
     faults.Check();
     common::RequireFinite(value);
     return value;
