@@ -15,11 +15,11 @@ add_test(NAME windows_wine_prefix
 set_tests_properties(windows_wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix LABELS windows
                      TIMEOUT 300)
 
-# Runs a GoogleTest program whole under Wine; the name keeps it apart from the
-# same tests run natively.
+# Runs a GoogleTest program whole under Wine, named as the .exe to keep it
+# apart from the same tests run natively.
 function(ostrelle_add_wine_test target label)
-    add_test(NAME windows_${target} COMMAND ${target})
-    set_tests_properties(windows_${target} PROPERTIES
+    add_test(NAME ${target}.exe COMMAND ${target})
+    set_tests_properties(${target}.exe PROPERTIES
         ENVIRONMENT "${wine_environment}" FIXTURES_REQUIRED wine_prefix
         LABELS "${label};windows" TIMEOUT 300)
 endfunction()
