@@ -6,15 +6,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace calculator {
 namespace {
 
-// What an extended value holds; the rounding to fewer digits works on a
-// decimal string this long, so ties are decided on the digits the user would
-// see, not on the binary value.
-constexpr int kDigitStringLength = 18;
+// What an extended value holds: 18 digits in the 80-bit long double of GCC on
+// x86 (MinGW-w64 included), 15 where long double is double (MSVC). The
+// rounding to fewer digits works on a decimal string this long, so ties are
+// decided on the digits the user would see, not on the binary value.
+constexpr int kDigitStringLength = std::numeric_limits<long double>::digits10;
 
 bool IsBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= ' ';

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev
           libglib2.0-dev fonts-dejavu-core fonts-liberation2 xvfb xauth)
 if [ "${1:-}" = "--test" ]; then
-    packages+=(googletest libgtest-dev locales g++-mingw-w64-x86-64 xdotool openbox x11-utils)
+    packages+=(googletest libgtest-dev locales g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix
+               wine64 xdotool openbox x11-utils)
 fi
 
 missing=()
