@@ -1,7 +1,7 @@
 # The Qt-free part cross-built for Windows in build/windows, its tests run under
 # Wine as part of this build's suite. One cross build per build folder: the
 # sanitizer build and the cross build itself leave it out.
-find_program(OSTRELLE_MINGW_CXX x86_64-w64-mingw32-g++)
+find_program(OSTRELLE_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 if(OSTRELLE_MINGW_CXX AND EXISTS /usr/lib/wine/wine64 AND NOT OSTRELLE_SANITIZE
    AND NOT CMAKE_CROSSCOMPILING)
     set(cross_build_default ON)
