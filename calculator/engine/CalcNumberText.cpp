@@ -4,17 +4,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace calculator {
 namespace {
 
-// What an extended value holds; the rounding to fewer digits works on a
-// decimal string this long, so ties are decided on the digits the user would
-// see, not on the binary value.
-constexpr int kDigitStringLength = 18;
+// What an extended value holds: 18 digits in the 80-bit long double of GCC on
+// x86 (MinGW-w64 included), 15 where long double is double (MSVC). The
+// rounding to fewer digits works on a decimal string this long, so ties are
+// decided on the digits the user would see, not on the binary value.
+constexpr int kDigitStringLength = std::numeric_limits<long double>::digits10;
 
 bool IsBlankOrControl(char c) {
     return static_cast<unsigned char>(c) <= ' ';
@@ -69,10 +73,39 @@ constexpr long double kSubnormalScale = 1e64L;
 
 // Converts a whole text that is known to have the number syntax; false when
 // the value lies outside the normal extended range.
+#ifdef __MINGW32__
+// libstdc++ for MinGW reads a long double through double, losing the 19th
+// digit and the range beyond double. The C runtime's strtold reads all of it
+// but takes the process locale's decimal mark, so it is given digits and an
+// exponent only ("12.5e3" as "125e2").
+bool FromChars(const std::string& number, long double& value) {
+    const std::size_t exponentStart = number.find('e');
+    long long exponent = 0;
+    if (exponentStart != std::string::npos)
+        std::from_chars(number.data() + exponentStart + 1, number.data() + number.size(), exponent);
+    std::string integer;
+    bool seenPoint = false;
+    for (char c : number.substr(0, exponentStart)) {
+        if (c == '.') {
+            seenPoint = true;
+        } else {
+            integer += c;
+            if (seenPoint)
+                --exponent;
+        }
+    }
+    integer += 'e' + std::to_string(exponent);
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtold(integer.c_str(), &end);
+    return errno != ERANGE && end == integer.c_str() + integer.size();
+}
+#else
 bool FromChars(const std::string& number, long double& value) {
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     return result.ec == std::errc{};
 }
+#endif
 
 } // namespace
 

@@ -24,7 +24,9 @@ bool IsPositive(double value) {
 // double range (an input that read as infinity), into a FloatError.
 template <typename Formula, typename... Values> double Compute(Formula formula, Values... values) {
     const common::FloatFaultScope faults;
-    const double value = formula(values...);
+    // GCC keeps no order between arithmetic and the calls that read the flags:
+    // without volatile, MinGW-w64's GCC divides after the flags are read.
+    const volatile double value = formula(values...);
     faults.Check();
     common::RequireFinite(value);
     return value;

@@ -7,35 +7,19 @@
 #undef ShellAbout
 
 #include "platform/SystemPlatform.h"
+#include "platform/windows/CodePages.h"
 
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
 namespace platform {
 namespace {
 
-std::wstring Wide(const std::string& text, UINT codePage) {
-    const int length =
-        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                        length);
-    return wide;
-}
-
-std::string Narrow(const std::wstring& wide, UINT codePage) {
-    const int length = WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<size_t>(length), '\0');
-    WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
-                        length, nullptr, nullptr);
-    return text;
-}
-
 // The program's texts are UTF-8; the ...A calls take the ANSI code page.
 std::string Ansi(const std::string& utf8) {
-    return Narrow(Wide(utf8, CP_UTF8), CP_ACP);
+    return windows::Utf8ToCodePage(utf8, CP_ACP);
 }
 
 std::wstring LocaleText(LCTYPE what) {
@@ -83,7 +67,10 @@ std::string SystemPlatform::ClipboardText() {
         return text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = Narrow(wide, CP_UTF8);
+            // Another program may have left out the terminating null: read no
+            // further than its block.
+            const size_t capacity = GlobalSize(data) / sizeof(wchar_t);
+            text = windows::FromWide(std::wstring(wide, wcsnlen(wide, capacity)), CP_UTF8);
             GlobalUnlock(data);
         }
     }
@@ -92,7 +79,7 @@ std::string SystemPlatform::ClipboardText() {
 }
 
 void SystemPlatform::SetClipboardText(const std::string& text) {
-    const std::wstring wide = Wide(text, CP_UTF8);
+    const std::wstring wide = windows::ToWide(text, CP_UTF8);
     const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory)
@@ -119,7 +106,7 @@ char SystemPlatform::DecimalSeparator() {
 }
 
 std::string SystemPlatform::CurrencySymbol() {
-    return Narrow(LocaleText(LOCALE_SCURRENCY), CP_UTF8);
+    return windows::FromWide(LocaleText(LOCALE_SCURRENCY), CP_UTF8);
 }
 
 } // namespace platform

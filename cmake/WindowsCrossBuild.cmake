@@ -1,0 +1,42 @@
+# The Qt-free part cross-built for Windows in build/windows, its tests run under
+# Wine as part of this build's suite. One cross build per build folder: the
+# sanitizer build and the cross build itself leave it out.
+find_program(OSTRELLE_MINGW_CXX x86_64-w64-mingw32-g++-posix)
+if(OSTRELLE_MINGW_CXX AND EXISTS /usr/lib/wine/wine64 AND NOT OSTRELLE_SANITIZE
+   AND NOT CMAKE_CROSSCOMPILING)
+    set(cross_build_default ON)
+else()
+    set(cross_build_default OFF)
+endif()
+option(OSTRELLE_WINDOWS_CROSS
+       "Cross-build the Qt-free part for Windows and run its tests under Wine"
+       ${cross_build_default})
+if(NOT OSTRELLE_WINDOWS_CROSS)
+    return()
+endif()
+
+include(ExternalProject)
+set(OSTRELLE_WINDOWS_BUILD_DIR ${CMAKE_BINARY_DIR}/windows)
+ExternalProject_Add(windows_cross_build
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${OSTRELLE_WINDOWS_BUILD_DIR}
+    CMAKE_ARGS
+        -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
+        -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+        -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+        -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+        -DOSTRELLE_GUI=OFF
+        -DOSTRELLE_WERROR=${OSTRELLE_WERROR}
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+
+# The cross build's tests join this suite; a cross build that did not get as
+# far as its test list fails the suite instead of leaving it out silently.
+set(windows_tests_file ${CMAKE_BINARY_DIR}/windows_tests.cmake)
+file(WRITE ${windows_tests_file}
+    "if(EXISTS \"${OSTRELLE_WINDOWS_BUILD_DIR}/CTestTestfile.cmake\")\n"
+    "    subdirs(\"${OSTRELLE_WINDOWS_BUILD_DIR}\")\n"
+    "else()\n"
+    "    add_test(windows_cross_build_missing \"${CMAKE_COMMAND}\" -E false)\n"
+    "endif()\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${windows_tests_file})
