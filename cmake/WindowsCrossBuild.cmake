@@ -1,9 +1,9 @@
 # The Qt-free part cross-built for Windows in build/windows, its tests run under
 # Wine as part of this build's suite. One cross build per build folder: the
-# sanitizer build and the cross build itself leave it out.
+# sanitizer build, a build without tests and the cross build itself leave it out.
 find_program(OSTRELLE_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 if(OSTRELLE_MINGW_CXX AND EXISTS /usr/lib/wine/wine64 AND NOT OSTRELLE_SANITIZE
-   AND NOT CMAKE_CROSSCOMPILING)
+   AND NOT CMAKE_CROSSCOMPILING AND NOT (DEFINED BUILD_TESTING AND NOT BUILD_TESTING))
     set(cross_build_default ON)
 else()
     set(cross_build_default OFF)
