@@ -5,18 +5,15 @@
 #include "ui/DefaultButton.h"
 #include "ui/Glyphs.h"
 #include "ui/Handler.h"
+#include "ui/TextConversion.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAccessibleWidget>
-#include <QScreen>
 #include <QTabBar>
 
 TfrmCalc* frmCalc = nullptr;
 
 namespace {
-
-QString ToQt(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The window draws its own caption, but to a screen reader it is a window
 // like any other, named "Ostrelle" in its description.
@@ -63,9 +60,7 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
     ConnectHandlers();
     SetUpShell();
 
-    // Centred on the desktop.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::CentreOnScreen(*this);
 }
 
 const QString& TfrmCalc::AuthorLine() {
@@ -108,14 +103,10 @@ void TfrmCalc::SetUpFonts() {
 }
 
 void TfrmCalc::ConnectHandlers() {
-    // Each runs as an event handler: what escapes it goes to the error box.
-    const auto run = [this](void (vector::VectorPanel::*handler)()) {
-        return [this, handler] { ui::RunHandler([this, handler] { (this->*handler)(); }); };
-    };
-    connect(btCalcSf, &QPushButton::clicked, this, run(&TfrmCalc::btCalcSfClick));
-    connect(dxEd, &QLineEdit::textChanged, this, run(&TfrmCalc::dxEdChange));
-    connect(btEditTrans, &QPushButton::clicked, this, run(&TfrmCalc::btEditTransClick));
-    connect(BitBtn1, &QPushButton::clicked, this, run(&TfrmCalc::BitBtn1Click));
+    ui::ConnectHandler(btCalcSf, &QPushButton::clicked, this, &TfrmCalc::btCalcSfClick);
+    ui::ConnectHandler(dxEd, &QLineEdit::textChanged, this, &TfrmCalc::dxEdChange);
+    ui::ConnectHandler(btEditTrans, &QPushButton::clicked, this, &TfrmCalc::btEditTransClick);
+    ui::ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TfrmCalc::BitBtn1Click);
 }
 
 QLineEdit* TfrmCalc::Field(vector::VectorField field) const {
@@ -146,7 +137,7 @@ std::string TfrmCalc::FieldText(vector::VectorField field) const {
 
 void TfrmCalc::SetFieldText(vector::VectorField field, const std::string& text) {
     QLineEdit* edit = Field(field);
-    edit->setText(ToQt(text));
+    edit->setText(ui::ToQString(text));
     edit->repaint();
 }
 
@@ -155,10 +146,10 @@ std::string TfrmCalc::LineText() const {
 }
 
 void TfrmCalc::SetLineText(const std::string& text) {
-    dxEd->setText(ToQt(text));
+    dxEd->setText(ui::ToQString(text));
     dxEd->repaint();
 }
 
 void TfrmCalc::ShowNotice(const std::string& text) {
-    ShowNotice(ToQt(text));
+    ShowNotice(ui::ToQString(text));
 }

@@ -26,7 +26,22 @@ public:
     // replaces the one that is up.
     void ShowNotice(const QString& text);
 
-    // Caption bar, tray and launcher (Unit1Shell.cpp).
+    // Starts entry `index` of the launcher's command lines; an index outside
+    // the table does nothing. The tool buttons start entries 0, 2 and 4.
+    void LaunchTool(int index, QObject* Sender);
+
+protected:
+    int SelectedTab() const override;
+    std::string FieldText(vector::VectorField field) const override;
+    void SetFieldText(vector::VectorField field, const std::string& text) override;
+    std::string LineText() const override;
+    void SetLineText(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Caption bar, tray and launcher (Unit1Shell.cpp). Built in code; each
+    // has its object name, as the controls of the window description do.
     TElFormCaption* ElFormCaption1;
     TElTrayIcon* ElTrayIcon1;
     QMenu* PopupMenuCalc;
@@ -48,18 +63,7 @@ public:
     void ToolButton4Click(QObject* Sender);
     void ToolButton5Click(QObject* Sender);
     void ToolButton6Click(QObject* Sender);
-    void LaunchTool(int index, QObject* Sender);
 
-protected:
-    int SelectedTab() const override;
-    std::string FieldText(vector::VectorField field) const override;
-    void SetFieldText(vector::VectorField field, const std::string& text) override;
-    std::string LineText() const override;
-    void SetLineText(const std::string& text) override;
-    void ShowNotice(const std::string& text) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     QLineEdit* Field(vector::VectorField field) const;
     void SetUpPictures();
     void SetUpFonts();

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <exception>
-#include <string>
 
 namespace {
 
@@ -44,63 +43,57 @@ void BringToFront(QWidget& window) {
 
 void TfrmCalc::SetUpShell() {
     ElTrayInfo1 = new TElTrayInfo(this);
-    ElTrayInfo1->ShowTime = 3000;
-    ElTrayInfo1->SetInfoType(titInformation);
-    ElTrayInfo1->SetIsHTML(false);
-    ElTrayInfo1->OnClick = [this](QObject* sender) { ElTrayInfo1Click(sender); };
-
-    // Each handler runs as an event handler: what escapes it goes to the
-    // standard error box.
-    const auto handler = [this](void (TfrmCalc::*member)(QObject*)) {
-        return
-            [this, member](QObject* sender) { ui::RunHandler([&] { (this->*member)(sender); }); };
-    };
+    ElTrayInfo1->setObjectName(QStringLiteral("ElTrayInfo1"));
+    ui::SetUpNotice(*ElTrayInfo1, false);
+    ElTrayInfo1->OnClick = ui::Handler(this, &TfrmCalc::ElTrayInfo1Click);
 
     ElFormCaption1 = new TElFormCaption(this);
+    ElFormCaption1->setObjectName(QStringLiteral("ElFormCaption1"));
     ElFormCaption1->Title = QStringLiteral("Ostrelle");
     ElFormCaption1->Buttons = {
-        {TCaptionGlyph::RedCross, QString(), handler(&TfrmCalc::ElFormCaption1Buttons0Click)},
-        {TCaptionGlyph::WindowArrow, QString(), handler(&TfrmCalc::ElFormCaption1Buttons1Click)},
+        {TCaptionGlyph::RedCross, QString(),
+         ui::Handler(this, &TfrmCalc::ElFormCaption1Buttons0Click)},
+        {TCaptionGlyph::WindowArrow, QString(),
+         ui::Handler(this, &TfrmCalc::ElFormCaption1Buttons1Click)},
         {TCaptionGlyph::None, QStringLiteral("Калькулятор"),
-         handler(&TfrmCalc::ElFormCaption1Buttons2Click)},
-        {TCaptionGlyph::InfoSign, QString(), handler(&TfrmCalc::ElFormCaption1Buttons3Click)},
+         ui::Handler(this, &TfrmCalc::ElFormCaption1Buttons2Click)},
+        {TCaptionGlyph::InfoSign, QString(),
+         ui::Handler(this, &TfrmCalc::ElFormCaption1Buttons3Click)},
     };
 
     PopupMenuCalc = new QMenu(this);
+    PopupMenuCalc->setObjectName(QStringLiteral("PopupMenuCalc"));
     PopupMenuCalc->setToolTipsVisible(true);
     N1 = PopupMenuCalc->addAction(QStringLiteral("Восстановить "));
+    N1->setObjectName(QStringLiteral("N1"));
     N1->setToolTip(QStringLiteral("Восстановить Окно"));
     N2 = PopupMenuCalc->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
     N3 = PopupMenuCalc->addAction(QStringLiteral("Закрыть"));
+    N3->setObjectName(QStringLiteral("N3"));
     N3->setToolTip(QStringLiteral("Закрыть программу"));
-    connect(N1, &QAction::triggered, this, [this] { ui::RunHandler([this] { N1Click(N1); }); });
-    connect(N3, &QAction::triggered, this,
-            [this] { ui::RunHandler([this] { ElFormCaption1Buttons0Click(N3); }); });
+    ui::ConnectHandler(N1, &QAction::triggered, this, &TfrmCalc::N1Click);
+    ui::ConnectHandler(N3, &QAction::triggered, this, &TfrmCalc::ElFormCaption1Buttons0Click);
 
     ElTrayIcon1 = new TElTrayIcon(this);
+    ElTrayIcon1->setObjectName(QStringLiteral("ElTrayIcon1"));
     ElTrayIcon1->Icon = windowIcon();
     ElTrayIcon1->Hint = QStringLiteral("Тарвиль");
     ElTrayIcon1->PopupMenu = PopupMenuCalc;
-    ElTrayIcon1->OnClick = handler(&TfrmCalc::ElTrayIcon1Click);
-    ElTrayIcon1->OnDblClick = handler(&TfrmCalc::N1Click);
+    ElTrayIcon1->OnClick = ui::Handler(this, &TfrmCalc::ElTrayIcon1Click);
+    ElTrayIcon1->OnDblClick = ui::Handler(this, &TfrmCalc::N1Click);
     ElTrayIcon1->ShowLater();
 
-    const std::array<std::pair<QToolButton*, void (TfrmCalc::*)(QObject*)>, 6> tools{{
-        {ToolButton1, &TfrmCalc::ToolButton1Click},
-        {ToolButton2, &TfrmCalc::ToolButton2Click},
-        {ToolButton3, &TfrmCalc::ToolButton3Click},
-        {ToolButton4, &TfrmCalc::ToolButton4Click},
-        {ToolButton5, &TfrmCalc::ToolButton5Click},
-        {ToolButton6, &TfrmCalc::ToolButton6Click},
-    }};
-    for (const auto& [button, member] : tools)
-        connect(button, &QToolButton::clicked, this,
-                [call = handler(member), button] { call(button); });
+    ui::ConnectHandler(ToolButton1, &QToolButton::clicked, this, &TfrmCalc::ToolButton1Click);
+    ui::ConnectHandler(ToolButton2, &QToolButton::clicked, this, &TfrmCalc::ToolButton2Click);
+    ui::ConnectHandler(ToolButton3, &QToolButton::clicked, this, &TfrmCalc::ToolButton3Click);
+    ui::ConnectHandler(ToolButton4, &QToolButton::clicked, this, &TfrmCalc::ToolButton4Click);
+    ui::ConnectHandler(ToolButton5, &QToolButton::clicked, this, &TfrmCalc::ToolButton5Click);
+    ui::ConnectHandler(ToolButton6, &QToolButton::clicked, this, &TfrmCalc::ToolButton6Click);
 }
 
 void TfrmCalc::ShowNotice(const QString& text) {
-    ElTrayInfo1->SetMessage(text);
-    ElTrayInfo1->Show();
+    ui::ShowNotice(*ElTrayInfo1, text);
 }
 
 void TfrmCalc::ElFormCaption1Buttons0Click(QObject*) {

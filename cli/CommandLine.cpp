@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
 
-#include "cli/CutsFields.h"
+#include "cutting/core/CuttingItems.h"
 
 #include <algorithm>
 #include <string_view>
@@ -35,12 +35,12 @@ CommandLine::Action CommandNamed(const std::string& name) {
 
 // The efficiency is a list without typing in the window: only its items.
 void RequireEfficiencyItem(const std::string& value) {
-    const auto& items = CutsFields::Items(Field::ComboBoxStkpd);
+    const auto& items = cutting::kEfficiencyItems;
     if (std::find(items.begin(), items.end(), value) != items.end())
         return;
     std::string message = "invalid value '" + value + "' for --eta; valid values are";
-    for (const auto& item : items)
-        message += ' ' + item;
+    for (const std::string_view item : items)
+        (message += ' ') += item;
     throw UsageError(message);
 }
 

@@ -2,11 +2,11 @@
 
 #include "common/Errors.h"
 #include "cutting/core/CutsCalculations.h"
+#include "cutting/core/CuttingItems.h"
 
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace cli {
@@ -16,18 +16,6 @@ namespace cli {
 // warning box, or in the error box, is collected as messages.
 class CutsFields : public cutting::CutsCalculations {
 public:
-    // The items of the window's lists, in the order of its description.
-    static const std::vector<std::string>& Items(cutting::Field list) {
-        static const std::map<cutting::Field, std::vector<std::string>> items = {
-            {cutting::Field::BaseD,
-             {"2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "12", "14",
-              "16", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100"}},
-            {cutting::Field::BaseZ, {"2", "3", "4", "6", "8", "10", "12", "14", "16"}},
-            {cutting::Field::ComboBoxStkpd, {"0.70", "0.80", "0.85", "0.90", "0.95", "0.99"}},
-        };
-        return items.at(list);
-    }
-
     CutsFields() { InitialiseFields(); }
 
     void Type(cutting::Field field, const std::string& text) { texts_[field] = text; }
@@ -61,11 +49,11 @@ protected:
     void FocusAndSelectAll(cutting::Field) override {}
     void FocusAtStart(cutting::Field) override {}
     void SelectItem(cutting::Field field, int index) override {
-        texts_[field] = Items(field).at(static_cast<std::size_t>(index));
+        texts_[field] = std::string(cutting::ListItem(field, index));
     }
     int ForceSetIndex() const override { return forceSet_; }
-    void ShowInfoBalloon(std::string text) override {
-        messages_.push_back(std::move(text));
+    void ShowNotice(const std::string& text) override {
+        messages_.push_back(text);
         balloonShownLast_ = true;
     }
     // A box repeating the balloon just shown is one message shown two ways.

@@ -1,6 +1,7 @@
 #include "cutting/core/CutsCalculations.h"
 
 #include "common/Errors.h"
+#include "cutting/core/CuttingItems.h"
 #include "tests/cutting_FieldNames.h"
 
 #include <gtest/gtest.h>
@@ -46,16 +47,10 @@ protected:
         calls.push_back(std::string("caret ") + ControlName(field));
     }
     void SelectItem(Field field, int index) override {
-        static const std::map<Field, std::vector<std::string>> items = {
-            {Field::BaseD, {"2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "12", "14",
-                            "16", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100"}},
-            {Field::BaseZ, {"2", "3", "4", "6", "8", "10", "12", "14", "16"}},
-            {Field::ComboBoxStkpd, {"0.70", "0.80", "0.85", "0.90", "0.95", "0.99"}},
-        };
-        SetFieldText(field, items.at(field).at(static_cast<std::size_t>(index)));
+        SetFieldText(field, std::string(cutting::ListItem(field, index)));
     }
     int ForceSetIndex() const override { return forceSet; }
-    void ShowInfoBalloon(std::string text) override { calls.push_back("balloon: " + text); }
+    void ShowNotice(const std::string& text) override { calls.push_back("balloon: " + text); }
     void ShowWarningBox(const std::string& caption, const std::string& text) override {
         calls.push_back("box: " + caption + " / " + text);
     }

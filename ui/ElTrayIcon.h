@@ -35,8 +35,6 @@ public:
     using AvailabilityCheck = bool (*)();
     static AvailabilityCheck SetAvailabilityCheck(AvailabilityCheck check);
 
-    QSystemTrayIcon* SystemIcon() const { return icon_; }
-
 private:
     void Create();
 

@@ -234,3 +234,18 @@ void TElTrayInfo::Hide() {
     if (form_)
         form_->hide();
 }
+
+namespace ui {
+
+void SetUpNotice(TElTrayInfo& balloon, bool isHtml) {
+    balloon.ShowTime = 3000; // ms
+    balloon.SetInfoType(titInformation);
+    balloon.SetIsHTML(isHtml);
+}
+
+void ShowNotice(TElTrayInfo& balloon, const QString& text) {
+    balloon.SetMessage(text);
+    balloon.Show();
+}
+
+} // namespace ui

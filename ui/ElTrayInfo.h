@@ -104,3 +104,14 @@ private:
     bool isHtml_ = false;
     std::unique_ptr<TTrayInfoForm> form_;
 };
+
+namespace ui {
+
+// Makes a balloon a window's notice: an information for three seconds, its
+// text plain or with markup.
+void SetUpNotice(TElTrayInfo& balloon, bool isHtml);
+
+// Shows a text in a notice balloon; a new text replaces the one that is up.
+void ShowNotice(TElTrayInfo& balloon, const QString& text);
+
+} // namespace ui

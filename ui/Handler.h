@@ -2,7 +2,11 @@
 
 #include "ui/Application.h"
 
+#include <QObject>
+
 #include <exception>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace ui {
@@ -15,6 +19,31 @@ template <typename Handler> void RunHandler(Handler&& handler) {
     } catch (const std::exception& error) {
         Application::ShowException(error.what());
     }
+}
+
+// A window's handler member as a callable that runs it as an event handler.
+// Its arguments (a sender, for the handlers that take one) go to the member;
+// this is the form for hooks that call back rather than signal (the tray
+// icon's clicks, the caption bar's buttons).
+template <typename Window, typename Member> auto Handler(Window* window, Member member) {
+    return [window, member](auto... arguments) {
+        RunHandler([&] { std::invoke(member, window, arguments...); });
+    };
+}
+
+// Connects a control's signal to a window's handler member, run as an event
+// handler. A handler that takes a sender is given the control.
+template <typename Control, typename Signal, typename Window, typename Member>
+QMetaObject::Connection ConnectHandler(Control* control, Signal signal, Window* window,
+                                       Member member) {
+    if constexpr (std::is_invocable_v<Member, Window*, QObject*>)
+        return QObject::connect(control, signal, window,
+                                [control, handler = Handler(window, member)] {
+                                    handler(static_cast<QObject*>(control));
+                                });
+    else
+        return QObject::connect(control, signal, window,
+                                [handler = Handler(window, member)] { handler(); });
 }
 
 } // namespace ui

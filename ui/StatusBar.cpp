@@ -27,10 +27,6 @@ void TStatusBar::setPanelText(int panel, const QString& text) {
     panels_.at(static_cast<std::size_t>(panel))->setText(text);
 }
 
-QString TStatusBar::panelText(int panel) const {
-    return panels_.at(static_cast<std::size_t>(panel))->text();
-}
-
 void TStatusBar::showHintsOf(QWidget* window) {
     hintWindow_ = window;
     qApp->installEventFilter(this);

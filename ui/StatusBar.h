@@ -18,7 +18,6 @@ public:
     // Fixed-width panels; the last one takes the rest of the width.
     void setPanelWidths(const std::vector<int>& widths);
     void setPanelText(int panel, const QString& text);
-    QString panelText(int panel) const;
 
     // Shows in panel 0 the hint of each control of the window the pointer enters.
     void showHintsOf(QWidget* window);

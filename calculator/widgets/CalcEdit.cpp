@@ -71,26 +71,65 @@ void TdxInplaceCalcEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     });
 }
 
+void TdxInplaceCalcEdit::setBeepOnError(bool on) {
+    settings_.beepOnError = on;
+    SettingsChanged();
+}
+
+void TdxInplaceCalcEdit::setButtonStyle(TdxButtonStyle style) {
+    settings_.buttonStyle = style;
+    SettingsChanged();
+}
+
+void TdxInplaceCalcEdit::setPrecision(std::uint8_t precision) {
+    settings_.precision = precision;
+    SettingsChanged();
+}
+
+void TdxInplaceCalcEdit::setShowButtonFrame(bool on) {
+    settings_.showButtonFrame = on;
+    SettingsChanged();
+}
+
+void TdxInplaceCalcEdit::SettingsChanged() {
+    if (popup_)
+        popup_->ApplySettings();
+}
+
+// The keypad is a window of its own, so it does not inherit the field's font.
+void TdxInplaceCalcEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && popup_)
+        popup_->setFont(font());
+}
+
 TdxPopupBorder TdxInplaceCalcEdit::EffectivePopupBorder() const {
-    if (popupBorder_ != pbDefault)
-        return popupBorder_;
+    if (settings_.popupBorder != pbDefault)
+        return settings_.popupBorder;
     return hasFrame() ? pbFrame3D : pbSingle;
+}
+
+void TdxInplaceCalcEdit::CreatePopup() {
+    popup_ = new TdxPopupCalculator(this, settings_);
+    popup_->setFont(font());
+    connect(popup_, &TdxPopupCalculator::closedUp, this, &TdxInplaceCalcEdit::ClosedUp);
+    // A press that closes the keypad on the drop-down button must not open
+    // it again at once.
+    connect(popup_, &TdxPopupCalculator::pressedOutside, this, [this](QPoint global) {
+        popup_->setAttribute(Qt::WA_NoMouseReplay,
+                             dropDownButtonRect().contains(mapFromGlobal(global)));
+    });
 }
 
 void TdxInplaceCalcEdit::DropDown() {
     if (droppedDown_ || isReadOnly())
         return;
     if (!popup_)
-        popup_ = new TdxPopupCalculator(this);
+        CreatePopup();
     Q_EMIT dropDown();
 
+    // Resolved at each opening: pbDefault follows the field's frame as it is now.
     popup_->setPopupBorder(EffectivePopupBorder());
-    popup_->setQuickClose(quickClose_);
-    popup_->setFont(font());
-    popup_->SetBeepOnError(beepOnError_);
-    popup_->setButtonStyle(buttonStyle_);
-    popup_->setShowButtonFrame(showButtonFrame_);
-    popup_->SetPrecision(precision_);
     popup_->setAttribute(Qt::WA_NoMouseReplay, false);
     // A fresh engine at every opening: nothing pending, memory 0.
     popup_->Relayout();
@@ -105,9 +144,9 @@ void TdxInplaceCalcEdit::PlacePopup() {
     const QSize size = popup_->size();
     const QPoint fieldTop = mapToGlobal(QPoint(0, 0));
     int x = fieldTop.x();
-    if (popupAlignment_ == paRight)
+    if (settings_.popupAlignment == paRight)
         x += width() - size.width();
-    else if (popupAlignment_ == paCenter)
+    else if (settings_.popupAlignment == paCenter)
         x += (width() - size.width()) / 2;
     int y = fieldTop.y() + height();
 

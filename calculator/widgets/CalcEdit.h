@@ -1,18 +1,12 @@
 #pragma once
 
-#include "calculator/widgets/CustomCalculator.h"
+#include "calculator/widgets/PopupSettings.h"
 
 #include <QLineEdit>
 
 #include <cstdint>
 
 class TdxPopupCalculator;
-
-// The drop-down keypad's border; pbDefault follows the field's own border.
-enum TdxPopupBorder { pbDefault, pbSingle, pbFrame3D, pbFlat };
-
-// Where the drop-down keypad stands below its field.
-enum TdxPopupAlignment { paLeft, paRight, paCenter };
 
 // A numeric text field with a drop-down button; Alt+Down, Alt+Up, F4 or the
 // button open a keypad whose every key press edits the field's text.
@@ -22,20 +16,20 @@ class TdxInplaceCalcEdit : public QLineEdit {
 public:
     explicit TdxInplaceCalcEdit(QWidget* parent = nullptr);
 
-    bool beepOnError() const { return beepOnError_; }
-    void setBeepOnError(bool on) { beepOnError_ = on; }
-    TdxButtonStyle buttonStyle() const { return buttonStyle_; }
-    void setButtonStyle(TdxButtonStyle style) { buttonStyle_ = style; }
-    std::uint8_t precision() const { return precision_; }
-    void setPrecision(std::uint8_t precision) { precision_ = precision; }
-    bool quickClose() const { return quickClose_; }
-    void setQuickClose(bool on) { quickClose_ = on; }
-    bool showButtonFrame() const { return showButtonFrame_; }
-    void setShowButtonFrame(bool on) { showButtonFrame_ = on; }
-    TdxPopupAlignment popupAlignment() const { return popupAlignment_; }
-    void setPopupAlignment(TdxPopupAlignment alignment) { popupAlignment_ = alignment; }
-    TdxPopupBorder popupBorder() const { return popupBorder_; }
-    void setPopupBorder(TdxPopupBorder border) { popupBorder_ = border; }
+    bool beepOnError() const { return settings_.beepOnError; }
+    void setBeepOnError(bool on);
+    TdxButtonStyle buttonStyle() const { return settings_.buttonStyle; }
+    void setButtonStyle(TdxButtonStyle style);
+    std::uint8_t precision() const { return settings_.precision; }
+    void setPrecision(std::uint8_t precision);
+    bool quickClose() const { return settings_.quickClose; }
+    void setQuickClose(bool on) { settings_.quickClose = on; }
+    bool showButtonFrame() const { return settings_.showButtonFrame; }
+    void setShowButtonFrame(bool on);
+    TdxPopupAlignment popupAlignment() const { return settings_.popupAlignment; }
+    void setPopupAlignment(TdxPopupAlignment alignment) { settings_.popupAlignment = alignment; }
+    TdxPopupBorder popupBorder() const { return settings_.popupBorder; }
+    void setPopupBorder(TdxPopupBorder border) { settings_.popupBorder = border; }
 
     // Opens the keypad below the field, unless it is open or the field is read-only.
     virtual void DropDown();
@@ -55,22 +49,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    friend class TdxPopupCalculator;
+    void CreatePopup();
+    // The keypad takes a changed setting at once; it has none before it is made.
+    void SettingsChanged();
     void ClosedUp();
     TdxPopupBorder EffectivePopupBorder() const;
     void PlacePopup();
 
+    TdxPopupSettings settings_;
     TdxPopupCalculator* popup_ = nullptr;
     bool droppedDown_ = false;
-    bool beepOnError_ = true;
-    TdxButtonStyle buttonStyle_ = bsStandard;
-    std::uint8_t precision_ = 13;
-    bool quickClose_ = false;
-    bool showButtonFrame_ = false;
-    TdxPopupAlignment popupAlignment_ = paLeft;
-    TdxPopupBorder popupBorder_ = pbDefault;
 };
 
 // Starts with the text "0".

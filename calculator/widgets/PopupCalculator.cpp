@@ -4,9 +4,10 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
-TdxPopupCalculator::TdxPopupCalculator(TdxInplaceCalcEdit* field)
-    : TCustomdxCalculator(field), field_(field) {
+TdxPopupCalculator::TdxPopupCalculator(QLineEdit* field, const TdxPopupSettings& settings)
+    : TCustomdxCalculator(field), field_(field), settings_(settings) {
     // A pop-up takes the keyboard while its field's window keeps looking
     // active; clicks on it never move the focus.
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
@@ -17,6 +18,14 @@ TdxPopupCalculator::TdxPopupCalculator(TdxInplaceCalcEdit* field)
                 if (state != Qt::ApplicationActive && isVisible())
                     HidePopup();
             });
+    ApplySettings();
+}
+
+void TdxPopupCalculator::ApplySettings() {
+    SetBeepOnError(settings_.beepOnError);
+    setButtonStyle(settings_.buttonStyle);
+    setShowButtonFrame(settings_.showButtonFrame);
+    SetPrecision(settings_.precision);
 }
 
 void TdxPopupCalculator::setPopupBorder(TdxPopupBorder border) {
@@ -39,7 +48,7 @@ void TdxPopupCalculator::HidePopup() {
 void TdxPopupCalculator::hideEvent(QHideEvent* event) {
     TCustomdxCalculator::hideEvent(event);
     ReleaseInput();
-    field_->ClosedUp();
+    Q_EMIT closedUp();
 }
 
 void TdxPopupCalculator::GetEditValue(std::string& value) const {
@@ -74,7 +83,8 @@ void TdxPopupCalculator::keyPressEvent(QKeyEvent* event) {
             return;
         }
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        const bool closeAfter = enter || (quickClose_ && event->text() == QStringLiteral("="));
+        const bool closeAfter =
+            enter || (settings_.quickClose && event->text() == QStringLiteral("="));
         HandleCalcKey(event);
         if (closeAfter)
             HidePopup();
@@ -87,10 +97,8 @@ void TdxPopupCalculator::mousePressEvent(QMouseEvent* event) {
             TCustomdxCalculator::mousePressEvent(event);
             return;
         }
-        // A press outside closes the keypad; one on the field's own drop-down
-        // button must not open it again at once.
-        const QPoint onField = field_->mapFromGlobal(event->globalPosition().toPoint());
-        setAttribute(Qt::WA_NoMouseReplay, field_->dropDownButtonRect().contains(onField));
+        // A press outside closes the keypad.
+        Q_EMIT pressedOutside(event->globalPosition().toPoint());
         HidePopup();
     });
 }

@@ -54,7 +54,7 @@ void CutsCalculations::Warn(const std::string& text) {
 }
 
 void CutsCalculations::WarnTwice(const std::string& text) {
-    ShowInfoBalloon(text);
+    ShowNotice(text);
     Warn(text);
 }
 
@@ -165,7 +165,7 @@ int CutsCalculations::CalcForce() {
     }
     if (!(fz > 0.0001)) {
         const std::string message = "Ошибка вычисления-> Sz=fz=0.";
-        ShowInfoBalloon(message);
+        ShowNotice(message);
         ShowWarningBox(kForceCaption, message);
         return kStopped;
     }
@@ -190,7 +190,7 @@ double CutsCalculations::ReadOrZero(Field field, int decimals, const std::string
     if (IsPositive(value))
         return value;
     Reject(field, Fixed(0.0, decimals));
-    ShowInfoBalloon(message);
+    ShowNotice(message);
     return 0.0;
 }
 

@@ -74,7 +74,7 @@ protected:
     // Item index of RadioGroupPower, -1 when no item is selected.
     virtual int ForceSetIndex() const = 0;
     // A notice that hides itself and never takes the focus.
-    virtual void ShowInfoBalloon(std::string text) = 0;
+    virtual void ShowNotice(const std::string& text) = 0;
     // The modal warning box: OK button only, no icon.
     virtual void ShowWarningBox(const std::string& caption, const std::string& text) = 0;
 

@@ -1,20 +1,22 @@
 #include "cutting/window/Cuts.h"
 
+#include "cutting/core/CuttingItems.h"
 #include "cutting/window/CutsPictures.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/Glyphs.h"
 #include "ui/Handler.h"
 #include "ui/KeptSelection.h"
 #include "ui/MessageBox.h"
+#include "ui/TextConversion.h"
+#include "ui/WindowPlacement.h"
 #include "ui_Cuts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -22,14 +24,8 @@ TFormCuts* FormCuts = nullptr;
 
 namespace {
 
-constexpr int kBalloonShowTime = 3000; // ms
-
 const QColor kCaptionBlue(0, 0, 255);
 const QColor kResultGreen(0, 128, 0);
-
-QString FromStd(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -57,13 +53,10 @@ TFormCuts::TFormCuts(QWidget* owner)
       ElTrayInfo1(new TElTrayInfo(this)) {
     ui_->setupUi(this);
     BindFields();
+    FillLists();
     setFixedSize(668, 382);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-
-    ElTrayInfo1->ShowTime = kBalloonShowTime;
-    ElTrayInfo1->SetInfoType(titInformation);
-    ElTrayInfo1->SetIsHTML(true);
+    ui::CentreOnScreen(*this);
+    ui::SetUpNotice(*ElTrayInfo1, true);
 
     // A typed diameter or tooth count stays as typed: completing "1" to "10"
     // from the items would change the value, and accepting a completion would
@@ -76,17 +69,15 @@ TFormCuts::TFormCuts(QWidget* owner)
     StyleControls();
     DrawFormulas();
 
-    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TFormCuts::BitBtn1Click);
-    connect(ui_->BitBtnSt1, &QPushButton::clicked, this, &TFormCuts::BitBtnSt1Click);
-    connect(ui_->BitBtnSt2, &QPushButton::clicked, this, &TFormCuts::BitBtnSt2Click);
-    connect(ui_->BitBtnSt3, &QPushButton::clicked, this, &TFormCuts::BitBtnSt3Click);
-    connect(ui_->BitBtnSt4, &QPushButton::clicked, this, &TFormCuts::BitBtnSt4Click);
-    connect(ui_->BitBtnSt5, &QPushButton::clicked, this, &TFormCuts::BitBtnSt5Click);
-    connect(ui_->BitBtnSt6, &QPushButton::clicked, this, &TFormCuts::BitBtnSt6Click);
-    connect(ui_->Image9, &cutting::LinkIcon::clicked, this,
-            [this] { ui::RunHandler([this] { Image9Click(); }); });
-    connect(ui_->Image10, &cutting::LinkIcon::clicked, this,
-            [this] { ui::RunHandler([this] { Image10Click(); }); });
+    ui::ConnectHandler(ui_->BitBtn1, &QPushButton::clicked, this, &TFormCuts::BitBtn1Click);
+    ui::ConnectHandler(ui_->BitBtnSt1, &QPushButton::clicked, this, &TFormCuts::BitBtnSt1Click);
+    ui::ConnectHandler(ui_->BitBtnSt2, &QPushButton::clicked, this, &TFormCuts::BitBtnSt2Click);
+    ui::ConnectHandler(ui_->BitBtnSt3, &QPushButton::clicked, this, &TFormCuts::BitBtnSt3Click);
+    ui::ConnectHandler(ui_->BitBtnSt4, &QPushButton::clicked, this, &TFormCuts::BitBtnSt4Click);
+    ui::ConnectHandler(ui_->BitBtnSt5, &QPushButton::clicked, this, &TFormCuts::BitBtnSt5Click);
+    ui::ConnectHandler(ui_->BitBtnSt6, &QPushButton::clicked, this, &TFormCuts::BitBtnSt6Click);
+    ui::ConnectHandler(ui_->Image9, &cutting::LinkIcon::clicked, this, &TFormCuts::Image9Click);
+    ui::ConnectHandler(ui_->Image10, &cutting::LinkIcon::clicked, this, &TFormCuts::Image10Click);
 
     InitialiseFields();
     // The parameter panel comes first: the window opens with the diameter to type.
@@ -96,25 +87,25 @@ TFormCuts::TFormCuts(QWidget* owner)
 TFormCuts::~TFormCuts() = default;
 
 void TFormCuts::BitBtn1Click() {
-    ui::RunHandler([this] { CalcAll(); });
+    CalcAll();
 }
 void TFormCuts::BitBtnSt1Click() {
-    ui::RunHandler([this] { CalcSpeed(); });
+    CalcSpeed();
 }
 void TFormCuts::BitBtnSt2Click() {
-    ui::RunHandler([this] { CalcRemovalRate(); });
+    CalcRemovalRate();
 }
 void TFormCuts::BitBtnSt3Click() {
-    ui::RunHandler([this] { CalcChipThickness(); });
+    CalcChipThickness();
 }
 void TFormCuts::BitBtnSt4Click() {
-    ui::RunHandler([this] { CalcFeedPerTooth(); });
+    CalcFeedPerTooth();
 }
 void TFormCuts::BitBtnSt5Click() {
-    ui::RunHandler([this] { CalcPower(); });
+    CalcPower();
 }
 void TFormCuts::BitBtnSt6Click() {
-    ui::RunHandler([this] { CalcForce(); });
+    CalcForce();
 }
 
 void TFormCuts::StyleControls() {
@@ -211,6 +202,16 @@ void TFormCuts::BindFields() {
         fields_[static_cast<std::size_t>(field)] = control;
 }
 
+// The lists hold the items the cutting core names, in its order.
+void TFormCuts::FillLists() {
+    for (const cutting::Field list :
+         {cutting::Field::BaseD, cutting::Field::BaseZ, cutting::Field::ComboBoxStkpd}) {
+        auto* combo = qobject_cast<QComboBox*>(Control(list));
+        for (const std::string_view item : cutting::ListItems(list))
+            combo->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    }
+}
+
 QWidget* TFormCuts::Control(cutting::Field field) const {
     QWidget* control = fields_[static_cast<std::size_t>(field)];
     Q_ASSERT(control);
@@ -233,9 +234,9 @@ std::string TFormCuts::FieldText(cutting::Field field) const {
 void TFormCuts::SetFieldText(cutting::Field field, const std::string& text) {
     QWidget* control = Control(field);
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable())
-        combo->setCurrentIndex(combo->findText(FromStd(text)));
+        combo->setCurrentIndex(combo->findText(ui::ToQString(text)));
     else
-        EditOf(field)->setText(FromStd(text));
+        EditOf(field)->setText(ui::ToQString(text));
 }
 
 // A warning box often follows; the selection outlasts it and the focus
@@ -261,11 +262,10 @@ int TFormCuts::ForceSetIndex() const {
     return forceSets_->checkedId();
 }
 
-void TFormCuts::ShowInfoBalloon(std::string text) {
-    ElTrayInfo1->SetMessage(FromStd(text));
-    ElTrayInfo1->Show();
+void TFormCuts::ShowNotice(const std::string& text) {
+    ui::ShowNotice(*ElTrayInfo1, ui::ToQString(text));
 }
 
 void TFormCuts::ShowWarningBox(const std::string& caption, const std::string& text) {
-    ui::ShowMessageBox(this, FromStd(caption), FromStd(text), ui::BoxIcon::None);
+    ui::ShowMessageBox(this, ui::ToQString(caption), ui::ToQString(text), ui::BoxIcon::None);
 }

@@ -27,6 +27,17 @@ public:
     explicit TFormCuts(QWidget* owner = nullptr);
     ~TFormCuts() override;
 
+protected:
+    std::string FieldText(cutting::Field field) const override;
+    void SetFieldText(cutting::Field field, const std::string& text) override;
+    void FocusAndSelectAll(cutting::Field field) override;
+    void FocusAtStart(cutting::Field field) override;
+    void SelectItem(cutting::Field field, int index) override;
+    int ForceSetIndex() const override;
+    void ShowNotice(const std::string& text) override;
+    void ShowWarningBox(const std::string& caption, const std::string& text) override;
+
+private:
     void BitBtn1Click();
     void BitBtnSt1Click();
     void BitBtnSt2Click();
@@ -35,18 +46,8 @@ public:
     void BitBtnSt5Click();
     void BitBtnSt6Click();
 
-protected:
-    std::string FieldText(cutting::Field field) const override;
-    void SetFieldText(cutting::Field field, const std::string& text) override;
-    void FocusAndSelectAll(cutting::Field field) override;
-    void FocusAtStart(cutting::Field field) override;
-    void SelectItem(cutting::Field field, int index) override;
-    int ForceSetIndex() const override;
-    void ShowInfoBalloon(std::string text) override;
-    void ShowWarningBox(const std::string& caption, const std::string& text) override;
-
-private:
     void BindFields();
+    void FillLists();
     QWidget* Control(cutting::Field field) const;
     // The line edit of a field: the edit itself, or a combo box's edit part.
     QLineEdit* EditOf(cutting::Field field) const;

@@ -3,18 +3,16 @@
 the texts the windows show for the same input: the tables below come from the
 vector panel's and the cutting routines' own tests.
 
-Usage: ostrelle_calc_test.py PROGRAM VERSION CUTS_UI [unittest arguments]
+Usage: ostrelle_calc_test.py PROGRAM VERSION [unittest arguments]
 """
 import json
 import select
 import subprocess
 import sys
 import unittest
-import xml.etree.ElementTree
 
 PROGRAM = ""
 VERSION = ""
-CUTS_UI = ""  # the cutting window's description
 
 
 def run(*args, stdin=b""):
@@ -245,9 +243,8 @@ class Cut(unittest.TestCase):
 
 class Usage(unittest.TestCase):
     def test_the_efficiency_takes_the_items_of_the_window_list(self):
-        widget = xml.etree.ElementTree.parse(CUTS_UI).find(".//widget[@name='ComboBoxStkpd']")
-        items = [item.findtext("property/string") for item in widget.findall("item")]
-        self.assertEqual(len(items), 6)
+        # The window's list, as the cutting window's test reads it from the combo box.
+        items = ["0.70", "0.80", "0.85", "0.90", "0.95", "0.99"]
         for item in items:
             self.assertEqual(run("cut", "--eta", item)[0], 0, item)
         _, _, err = run("cut", "--eta", "1")
@@ -282,5 +279,5 @@ class Usage(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM, VERSION, CUTS_UI = sys.argv[1:4]
-    unittest.main(argv=[sys.argv[0], *sys.argv[4:]])
+    PROGRAM, VERSION = sys.argv[1:3]
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]])

@@ -324,8 +324,10 @@ TEST_F(Accessibility, TheBalloonIsAnAlertWithItsTextAndTakesNoFocus) {
     ASSERT_TRUE(testing_gui::WaitUntil([&] { return line->hasFocus(); }));
     main.ShowNotice(QStringLiteral("Theta <= 180"));
 
-    ASSERT_NE(main.ElTrayInfo1->Form(), nullptr);
-    QAccessibleInterface* balloon = QAccessible::queryAccessibleInterface(main.ElTrayInfo1->Form());
+    const auto* notice = main.findChild<TElTrayInfo*>(QStringLiteral("ElTrayInfo1"));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->Form(), nullptr);
+    QAccessibleInterface* balloon = QAccessible::queryAccessibleInterface(notice->Form());
     EXPECT_EQ(balloon->role(), QAccessible::AlertMessage);
     EXPECT_EQ(balloon->text(QAccessible::Name), "Theta <= 180");
     EXPECT_FALSE(balloon->state().focusable);

@@ -65,24 +65,34 @@ public:
         ui::SetMessageBoxHandler(previousBoxHandler_);
     }
 
+    // A part of the window built in code, found by its name as a control is.
+    template <typename Object> Object* Part(const char* name) {
+        auto* part = window.findChild<Object*>(QLatin1StringView(name));
+        EXPECT_NE(part, nullptr) << name;
+        return part;
+    }
+    TElFormCaption* Caption() { return Part<TElFormCaption>("ElFormCaption1"); }
+    TElTrayIcon* TrayIcon() { return Part<TElTrayIcon>("ElTrayIcon1"); }
+    TElTrayInfo* Balloon() { return Part<TElTrayInfo>("ElTrayInfo1"); }
+
     QToolButton* Tool(int number) {
         return window.findChild<QToolButton*>(QStringLiteral("ToolButton%1").arg(number));
     }
 
     void ClickCaptionButton(int index) {
-        const auto rects = window.ElFormCaption1->ButtonRects();
+        const auto rects = Caption()->ButtonRects();
         ASSERT_TRUE(rects.at(static_cast<std::size_t>(index)).has_value());
-        QTest::mouseClick(window.ElFormCaption1, Qt::LeftButton, {},
+        QTest::mouseClick(Caption(), Qt::LeftButton, {},
                           rects[static_cast<std::size_t>(index)]->center());
     }
 
     // As the window system delivers it, so a modal box can block it.
     void ClickCaptionButtonThroughTheWindow(int index) {
-        const auto rects = window.ElFormCaption1->ButtonRects();
+        const auto rects = Caption()->ButtonRects();
         ASSERT_TRUE(rects.at(static_cast<std::size_t>(index)).has_value());
         const QPoint centre = rects[static_cast<std::size_t>(index)]->center();
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                          window.ElFormCaption1->mapTo(&window, centre));
+                          Caption()->mapTo(&window, centre));
     }
 
     std::map<QString, QString> FieldTexts() {
@@ -93,8 +103,7 @@ public:
     }
 
     QString Notice() {
-        return window.ElTrayInfo1->Visible() ? window.ElTrayInfo1->Form()->InfoLabel->text()
-                                             : QString();
+        return Balloon()->Visible() ? Balloon()->Form()->InfoLabel->text() : QString();
     }
 
     std::vector<ui::MessageBoxRequest> boxes;
@@ -156,7 +165,7 @@ const std::vector<ActionCase>& Actions() {
          {"Beep", ""},
          nullptr},
         {"menu Закрыть",
-         [](ShellTest& t) { EXPECT_EQ(RunToExit([&t] { t.window.N3->trigger(); }), 0); },
+         [](ShellTest& t) { EXPECT_EQ(RunToExit([&t] { t.Part<QAction>("N3")->trigger(); }), 0); },
          {"Beep", ""},
          nullptr},
     };
@@ -168,7 +177,7 @@ TEST_F(ShellTest, EachControlRequestsExactlyItsCommand) {
         for (const ActionCase& action : Actions()) {
             platform::ScopedFakePlatform fake;
             fake.processStarts = starts;
-            window.ElTrayInfo1->Hide();
+            Balloon()->Hide();
             const auto fieldsBefore = FieldTexts();
             action.press(*this);
             EXPECT_EQ(fake.calls, std::vector<FakePlatform::Call>{action.request})
@@ -187,20 +196,20 @@ TEST_F(ShellTest, AFailureNoticeIsTheWindowsBalloonForThreeSeconds) {
     platform::ScopedFakePlatform fake;
     fake.processStarts = false;
     Tool(1)->click();
-    EXPECT_EQ(window.ElTrayInfo1->ShowTime, 3000u);
-    EXPECT_EQ(window.ElTrayInfo1->InfoType(), titInformation);
-    EXPECT_FALSE(window.ElTrayInfo1->IsHTML());
+    EXPECT_EQ(Balloon()->ShowTime, 3000u);
+    EXPECT_EQ(Balloon()->InfoType(), titInformation);
+    EXPECT_FALSE(Balloon()->IsHTML());
     testing_gui::Spin(500);
     ClickCaptionButton(2);
     EXPECT_EQ(Notice(), QStringLiteral("CreateProcess failed; calc.exe  "));
-    EXPECT_GT(window.ElTrayInfo1->Form()->Timer->remainingTime(), 2700);
+    EXPECT_GT(Balloon()->Form()->Timer->remainingTime(), 2700);
 }
 
 TEST_F(ShellTest, ClickingTheBalloonHidesIt) {
     window.ShowNotice(QStringLiteral("note"));
     ASSERT_EQ(Notice(), QStringLiteral("note"));
-    QTest::mouseClick(window.ElTrayInfo1->Form(), Qt::LeftButton, {}, QPoint(3, 3));
-    EXPECT_FALSE(window.ElTrayInfo1->Visible());
+    QTest::mouseClick(Balloon()->Form(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(Balloon()->Visible());
 }
 
 TEST_F(ShellTest, LaunchToolIgnoresIndexesOutsideItsTable) {
@@ -211,7 +220,7 @@ TEST_F(ShellTest, LaunchToolIgnoresIndexesOutsideItsTable) {
     for (int number = 7; number <= 10; ++number)
         Tool(number)->click();
     EXPECT_TRUE(fake.calls.empty());
-    EXPECT_FALSE(window.ElTrayInfo1->Visible());
+    EXPECT_FALSE(Balloon()->Visible());
     window.LaunchTool(3, nullptr);
     EXPECT_EQ(fake.calls.back().argument, "C:\\Program Files\\UltraEdit\\uedit32.exe");
 }
@@ -246,20 +255,20 @@ TEST_F(ShellTest, ToolButton6BringsTheCuttingWindowToTheFront) {
 
 TEST_F(ShellTest, HidingIntoTheTrayAndRestoring) {
     const QRect geometry = window.geometry();
-    window.N1->trigger(); // visible: only brought to the front
+    Part<QAction>("N1")->trigger(); // visible: only brought to the front
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.geometry(), geometry);
 
     ClickCaptionButton(1);
     EXPECT_FALSE(window.isVisible());
-    window.N1->trigger();
+    Part<QAction>("N1")->trigger();
     EXPECT_TRUE(window.isVisible());
 
     ClickCaptionButton(1);
-    window.ElTrayIcon1->OnClick(nullptr);
+    TrayIcon()->OnClick(nullptr);
     EXPECT_TRUE(window.isVisible());
     ClickCaptionButton(1);
-    window.ElTrayIcon1->OnDblClick(nullptr);
+    TrayIcon()->OnDblClick(nullptr);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.geometry(), geometry);
 }
@@ -269,23 +278,23 @@ TEST_F(ShellTest, WithoutANotificationAreaButton1Minimises) {
     ClickCaptionButton(1);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.isMinimized());
-    window.N1->trigger();
+    Part<QAction>("N1")->trigger();
     EXPECT_FALSE(window.isMinimized());
 }
 
 TEST_F(ShellTest, TheTrayMenuAndCaption) {
-    EXPECT_EQ(window.ElTrayIcon1->Hint, QStringLiteral("Тарвиль"));
-    const auto actions = window.PopupMenuCalc->actions();
+    EXPECT_EQ(TrayIcon()->Hint, QStringLiteral("Тарвиль"));
+    const auto actions = Part<QMenu>("PopupMenuCalc")->actions();
     ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Восстановить "));
     EXPECT_EQ(actions[0]->toolTip(), QStringLiteral("Восстановить Окно"));
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), QStringLiteral("Закрыть"));
     EXPECT_EQ(actions[2]->toolTip(), QStringLiteral("Закрыть программу"));
-    EXPECT_EQ(window.ElFormCaption1->Title, QStringLiteral("Ostrelle"));
+    EXPECT_EQ(Caption()->Title, QStringLiteral("Ostrelle"));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     // The caption bar sits where the window's client area leaves room for it.
-    EXPECT_EQ(window.ElFormCaption1->geometry(), QRect(4, 4, 283, 18));
+    EXPECT_EQ(Caption()->geometry(), QRect(4, 4, 283, 18));
 }
 
 TEST_F(ShellTest, TheResizeShapeShowsOnlyAtTheEdges) {
@@ -422,12 +431,12 @@ TEST_F(ShellTest, NoBoxEndsTheProgram) {
         window.activateWindow();
         ASSERT_TRUE(testing_gui::WaitUntil([this] { return window.isActiveWindow(); })) << c.what;
         if (c.hiddenBefore) {
-            window.ElFormCaption1Buttons1Click(nullptr);
+            Caption()->Buttons[1].OnClick(nullptr);
             ASSERT_TRUE(testing_gui::WaitUntil([] { return !QApplication::activeWindow(); }));
         }
         QuitRequests quits;
-        const int code = RunWithBox([&] { c.open(*this); },
-                                    [this] { window.ElFormCaption1Buttons1Click(nullptr); });
+        const int code =
+            RunWithBox([&] { c.open(*this); }, [this] { Caption()->Buttons[1].OnClick(nullptr); });
         EXPECT_EQ(code, kStillRunning) << c.what;
         EXPECT_EQ(quits.count, 0) << c.what;
         EXPECT_TRUE(VisibleBoxes().empty()) << c.what;

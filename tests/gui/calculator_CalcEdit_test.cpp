@@ -155,6 +155,26 @@ TEST_F(DropDownTest, EnterComputesAfterReopeningWithOnlyTheMouseUsed) {
     EXPECT_EQ(field->text(), "7");
 }
 
+// The field holds the keypad's settings once: one changed while the keypad
+// exists reaches it, as does a new font of the field.
+TEST_F(DropDownTest, SettingsChangedAfterTheFirstOpeningReachTheKeypad) {
+    TdxPopupCalculator* popup = Open("1");
+    Key(popup, Qt::Key_Escape);
+    field->setButtonStyle(bsFlat);
+    field->setShowButtonFrame(false);
+    field->setPrecision(5);
+    field->setBeepOnError(false);
+    QFont font = field->font();
+    font.setBold(!font.bold());
+    field->setFont(font);
+    ASSERT_EQ(Open("1"), popup);
+    EXPECT_EQ(popup->buttonStyle(), bsFlat);
+    EXPECT_FALSE(popup->showButtonFrame());
+    EXPECT_EQ(popup->Precision(), 5);
+    EXPECT_FALSE(popup->BeepOnError());
+    EXPECT_EQ(popup->font(), font);
+}
+
 TEST_F(DropDownTest, QuickCloseClosesOnTypedEquals) {
     TdxPopupCalculator* popup = Open("2");
     Type(popup, "*3=");

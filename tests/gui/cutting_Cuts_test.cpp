@@ -104,6 +104,21 @@ TEST_F(CutsWindow, StartsWithTheParameterPanelFilledAndResultsAtZero) {
     EXPECT_FALSE(Edit("EditStn")->isReadOnly());
 }
 
+TEST_F(CutsWindow, TheListsHoldTheirItemsInOrder) {
+    const std::pair<const char*, QStringList> lists[] = {
+        {"BaseD", {"2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "12", "14",
+                   "16", "20", "25", "30", "40", "50", "60", "70", "80", "90", "100"}},
+        {"BaseZ", {"2", "3", "4", "6", "8", "10", "12", "14", "16"}},
+        {"ComboBoxStkpd", {"0.70", "0.80", "0.85", "0.90", "0.95", "0.99"}},
+    };
+    for (const auto& [name, items] : lists) {
+        QStringList shown;
+        for (int i = 0; i < Combo(name)->count(); ++i)
+            shown << Combo(name)->itemText(i);
+        EXPECT_EQ(shown, items) << name;
+    }
+}
+
 TEST_F(CutsWindow, GroupCaptionsAloneAreBoldAndBlueResultsGreenTabsLow) {
     const QColor blue(0, 0, 255), green(0, 128, 0);
     const auto* group = form.findChild<QWidget*>(QStringLiteral("GroupBox7"));
@@ -364,7 +379,7 @@ TEST_F(CutsWindowX11, TypingAfterTheWarningBoxesReplacesTheCorrectedText) {
     struct WarningCase {
         const char* what;
         std::vector<std::pair<const char*, const char*>> texts;
-        void (TFormCuts::*routine)();
+        const char* button; // the routine's button
         int boxes;
         const char* field;     // where the routine leaves the focus
         const char* corrected; // its text then, all selected
@@ -372,14 +387,14 @@ TEST_F(CutsWindowX11, TypingAfterTheWarningBoxesReplacesTheCorrectedText) {
     const WarningCase cases[] = {
         {"force: diameter and depth corrected",
          {{"BaseB", "10"}, {"BaseD", ""}, {"BaseT", "-2"}, {"EditStn", "1000"}},
-         &TFormCuts::BitBtnSt6Click,
+         "BitBtnSt6",
          2,
          "BaseT",
          "7.500"},
-        {"speed: no diameter", {{"BaseD", ""}}, &TFormCuts::BitBtnSt1Click, 1, "BaseD", "0.00"},
+        {"speed: no diameter", {{"BaseD", ""}}, "BitBtnSt1", 1, "BaseD", "0.00"},
         {"chip thickness: no depth",
          {{"BaseD", "30"}, {"BaseT", "-1"}},
-         &TFormCuts::BitBtnSt3Click,
+         "BitBtnSt3",
          1,
          "BaseT",
          "0.000"},
@@ -404,7 +419,7 @@ TEST_F(CutsWindowX11, TypingAfterTheWarningBoxesReplacesTheCorrectedText) {
                 box->button(QMessageBox::Ok)->click();
             });
             dismisser.start();
-            (form.*c.routine)();
+            form.findChild<QPushButton*>(QLatin1StringView(c.button))->click();
             dismisser.stop();
             ASSERT_EQ(boxes, c.boxes) << what;
             QLineEdit* field = Edit(c.field);
