@@ -36,7 +36,8 @@ DecimalDigits ToDigitString(long double magnitude) {
                                       std::chars_format::scientific, kDigitStringLength - 1);
     const std::string_view text(buffer.data(), result.ptr);
     DecimalDigits decimal;
-    decimal.digits = std::string(1, text[0]) + std::string(text.substr(2, kDigitStringLength - 1));
+    decimal.digits.assign(1, text[0]);
+    decimal.digits.append(text.substr(2, kDigitStringLength - 1));
     std::size_t exponentStart = text.find('e') + 1;
     if (text[exponentStart] == '+')
         ++exponentStart;
