@@ -15,6 +15,18 @@ if(NOT OSTRELLE_WINDOWS_CROSS)
     return()
 endif()
 
+# Where scripts/build-windows.sh has cached its static Qt for Windows, the
+# cross build makes the windowed program too, and the suite tries it under Wine.
+execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/build-windows.sh --qt-prefix
+                OUTPUT_VARIABLE OSTRELLE_WINDOWS_QT OUTPUT_STRIP_TRAILING_WHITESPACE
+                RESULT_VARIABLE no_windows_qt ERROR_QUIET)
+if(no_windows_qt)
+    set(OSTRELLE_WINDOWS_QT "")
+    set(windows_gui OFF)
+else()
+    set(windows_gui ON)
+endif()
+
 include(ExternalProject)
 set(OSTRELLE_WINDOWS_BUILD_DIR ${CMAKE_BINARY_DIR}/windows)
 ExternalProject_Add(windows_cross_build
@@ -25,7 +37,9 @@ ExternalProject_Add(windows_cross_build
         -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
         -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
         -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
-        -DOSTRELLE_GUI=OFF
+        -DOSTRELLE_GUI=${windows_gui}
+        -DCMAKE_PREFIX_PATH=${OSTRELLE_WINDOWS_QT}
+        -DQT_HOST_PATH=/usr
         -DOSTRELLE_WERROR=${OSTRELLE_WERROR}
     BUILD_ALWAYS ON
     INSTALL_COMMAND "")

@@ -4,14 +4,47 @@
 # reused), then ostrelle.exe against it, packed into
 # build/windows-gui/ostrelle-<version>-windows-x64.zip.
 #
-#   bash scripts/build-windows.sh            # the Qt (first time) and the zip
-#   bash scripts/build-windows.sh --qt-only  # only make sure the Qt is cached
+#   bash scripts/build-windows.sh              # the Qt (first time) and the zip
+#   bash scripts/build-windows.sh --qt-only    # only make sure the Qt is cached
+#   bash scripts/build-windows.sh --qt-prefix  # print the cached Qt, or fail
 #
 # The first run builds Qt (about 15 minutes on two cores); later runs take
 # only the program's own build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
+
+qt_features=(
+    -static -release -qt-host-path /usr -nomake examples -nomake tests
+    -no-dbus -no-opengl -no-feature-vulkan -no-feature-direct2d
+    # Debian's tarball lacks wintab, and without Direct2D the DirectWrite 3
+    # font database is left unresolved: Qt 6.4 uses the GDI one anyway.
+    -no-feature-tabletevent -no-feature-directwrite3
+    -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent
+    -no-feature-xml -no-feature-testlib -no-icu -no-libjpeg -no-gif
+    -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -qt-doubleconversion
+)
+
+# The same Qt version as the host's moc, uic and rcc, which the cross build
+# runs; the cache is keyed by it and by the configure options.
+qt_package_version() {
+    dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null
+}
+qt_prefix() {
+    local version=$1 key
+    key=$(printf '%s\n' "$version" "${qt_features[@]}" \
+          "$(sha256sum cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-12)
+    echo "${XDG_CACHE_HOME:-$HOME/.cache}/ostrelle/qt-${version%%+*}-mingw-static-$key"
+}
+
+# The suite's cross build asks where the Qt is.
+if [ "${1:-}" = "--qt-prefix" ]; then
+    version=$(qt_package_version) || exit 1
+    prefix=$(qt_prefix "$version")
+    [ -d "$prefix" ] || exit 1
+    echo "$prefix"
+    exit 0
+fi
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -26,28 +59,27 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+version=$(qt_package_version)
+qt_prefix=$(qt_prefix "$version")
 
-# The same Qt version as the host's moc, uic and rcc, which the cross build runs.
-qt_package_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-qt_version=${qt_package_version%%+*}
-qt_features=(
-    -static -release -qt-host-path /usr -nomake examples -nomake tests
-    -no-dbus -no-opengl -no-feature-vulkan -no-feature-direct2d
-    # Debian's tarball lacks wintab, and without Direct2D the DirectWrite 3
-    # font database is left unresolved: Qt 6.4 uses the GDI one anyway.
-    -no-feature-tabletevent -no-feature-directwrite3
-    -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent
-    -no-feature-xml -no-feature-testlib -no-icu -no-libjpeg -no-gif
-    -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -qt-doubleconversion
-)
-options_key=$(printf '%s\n' "$qt_package_version" "${qt_features[@]}" \
-              "$(sha256sum cmake/mingw-w64-x86_64.cmake)" | sha256sum | cut -c1-12)
-cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/ostrelle
-qt_prefix=$cache_root/qt-$qt_version-mingw-static-$options_key
+# The licence texts of Qt and of the parts of it that a static program carries.
+copy_qt_licences() {
+    local source=$1 licences=$2 part
+    mkdir -p "$licences"
+    cp "$source"/LICENSES/{LGPL-3.0-only,GPL-2.0-only,GPL-3.0-only,BSD-3-Clause,MIT}.txt \
+        "$licences/"
+    for part in zlib/LICENSE pcre2/LICENCE pcre2/LICENCE-SLJIT double-conversion/LICENSE \
+                harfbuzz-ng/COPYING freetype/LICENSE.txt freetype/docs/FTL.TXT \
+                libpng/LICENSE md4c/LICENSE.md easing/LICENSE tinycbor/LICENSE \
+                sha3/CC0_LICENSE sha3/BRG_ENDIAN_LICENSE blake2/COPYING rfc6234/LICENSE \
+                icc/LICENSE.txt; do
+        cp "$source/src/3rdparty/$part" "$licences/${part%%/*}-$(basename "$part")"
+    done
+}
 
 build_qt() {
-    local work=$cache_root/qt-build-$options_key
-    rm -rf "$work"
+    local work=$qt_prefix.work
+    rm -rf "$work" "$qt_prefix.partial"
     mkdir -p "$work"
     # Debian's source, with its own patches (security fixes among them) applied.
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
@@ -66,15 +98,16 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
         $sudo apt-get update
     fi
-    (cd "$work" && apt-get source --download-only "qt6-base=$qt_package_version" &&
+    (cd "$work" && apt-get source --download-only "qt6-base=$version" &&
         dpkg-source -x ./*.dsc qtbase)
-    cmake -E make_directory "$work/build"
+    mkdir -p "$work/build"
     (cd "$work/build" &&
         ../qtbase/configure "${qt_features[@]}" -prefix "$qt_prefix.partial" -- -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
         cmake --build . --parallel "$(nproc)" &&
         cmake --install .)
+    copy_qt_licences "$work/qtbase" "$qt_prefix.partial/licenses"
     # Qt's own Russian texts (context menus, standard buttons) go with the program.
     mkdir -p "$qt_prefix.partial/translations"
     cp /usr/share/qt6/translations/qtbase_ru.qm "$qt_prefix.partial/translations/"
@@ -84,10 +117,9 @@ SOURCES
 }
 
 if [ -d "$qt_prefix" ]; then
-    echo "== Qt $qt_version for Windows: cached in $qt_prefix =="
+    echo "== Qt ${version%%+*} for Windows: cached in $qt_prefix =="
 else
-    echo "== Qt $qt_version for Windows: building into $qt_prefix =="
-    rm -rf "$qt_prefix.partial"
+    echo "== Qt ${version%%+*} for Windows: building into $qt_prefix =="
     build_qt
 fi
 [ "${1:-}" = "--qt-only" ] && exit 0
@@ -98,5 +130,5 @@ cmake -S . -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr \
     -DBUILD_TESTING=OFF
 cmake --build "$build_dir" --parallel "$(nproc)"
-(cd "$build_dir" && cpack -G ZIP)
+(cd "$build_dir" && cpack)
 ls -l "$build_dir"/ostrelle-*-windows-x64.zip
