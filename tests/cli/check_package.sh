@@ -86,7 +86,7 @@ for page in "${manual_pages[@]}"; do
     warnings=$(MANWIDTH=80 man --warnings -l "$root/$page" 2>&1 >"$work/page.txt")
     [ -z "$warnings" ] || fail "man warns on /$page: $warnings"
     grep -q '^NAME' "$work/page.txt" || fail "man shows no page for /$page"
-    title=$(basename "$page" .1.gz | tr a-z A-Z)
+    title=$(basename "$page" .1.gz | tr '[:lower:]' '[:upper:]')
     header=".TH $title 1 \"$release_date\" \"Ostrelle $version\" \"User Commands\""
     zcat "$root/$page" | grep -qxF "$header" ||
         fail "/$page does not name Ostrelle $version of $release_date"
