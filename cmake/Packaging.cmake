@@ -1,15 +1,22 @@
 # The Debian package: `cpack -G DEB` in the build folder writes
 # ostrelle_<version>_amd64.deb with what `cmake --install` puts in place (both
-# programs, the desktop entry, the icon, the manual page). dpkg-shlibdeps
+# programs, the desktop entry, the icon, the AppStream metadata, the manual
+# pages) and the package's own copyright file and changelog. dpkg-shlibdeps
 # (package dpkg-dev) works out the libraries it depends on from the programs
 # themselves, so the list follows the build rather than a hand-kept copy.
+# lintian reports no error and no warning on it (tests/cli/check_package.sh).
+set(OSTRELLE_PACKAGE_MAINTAINER "The Ostrelle developers <ostrelle@example.org>"
+    CACHE STRING "Maintainer of the Debian package, as: name <address>")
 set(CPACK_PACKAGE_NAME ostrelle)
 set(CPACK_PACKAGE_VENDOR Ostrelle)
-set(CPACK_PACKAGE_CONTACT "Ostrelle developers")
+set(CPACK_PACKAGE_CONTACT "${OSTRELLE_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculator for the CNC manufacturing technologist")
+# Lines of at most 80 characters, as the package's description shows them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Direction vector and spherical angles, a desk calculator and milling cutting \
-conditions, with a Russian interface; ostrelle-calc gives the same rules to the shell.")
+    "Converts direction vectors to spherical angles and back, computes like a desk
+calculator with a keypad, and estimates milling cutting conditions: spindle
+speed, feed, removal rate, chip thickness, cutting force, power and torque.
+The interface is in Russian. ostrelle-calc gives the same rules to the shell.")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -27,4 +34,14 @@ if(OSTRELLE_GIO_LIBRARY)
         string(REGEX REPLACE ":.*" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${gio_owner}")
     endif()
 endif()
+
+# The package's own documents, where Debian's policy puts them.
+set(package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+execute_process(COMMAND date --utc --rfc-email --date ${OSTRELLE_RELEASE_DATE}
+                OUTPUT_VARIABLE OSTRELLE_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/copyright.in package/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/changelog.in package/changelog @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/package/copyright DESTINATION ${package_doc_dir})
+ostrelle_install_compressed(${PROJECT_BINARY_DIR}/package/changelog ${package_doc_dir})
 include(CPack)
