@@ -7,7 +7,9 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev
           libglib2.0-dev fonts-dejavu-core fonts-liberation2 xvfb xauth dpkg-dev)
 # lintian, appstream, desktop-file-utils, man-db: the package test checks what
-# a distribution and a software centre check.
+# a distribution and a software centre check. xclip, imagemagick: the Windows
+# program's test under Wine reads its fields through the clipboard and its
+# caption bar's pixels.
 if [ "${1:-}" = "--test" ]; then
     packages+=(clang-format googletest libgtest-dev locales g++-mingw-w64-x86-64
                g++-mingw-w64-x86-64-posix wine64 xdotool openbox x11-utils python3 at-spi2-core
