@@ -90,6 +90,8 @@ check_console() {
 check_console "'диаметра инструмента'" cut --D=0
 check_console "= 0 об/мин" cut --D=0
 check_console 'no number in "угол 45"' vector "угол 45"
+# Where the force has 18 digits, its last one too.
+check cut --ae=3.72751e+18
 
 echo "$failures of $cases cases differ"
 [ "$failures" -eq 0 ]
