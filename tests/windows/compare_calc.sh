@@ -38,8 +38,8 @@ check_input() {
         ! cmp -s "$work/linux.out" "$work/windows.out" ||
         ! cmp -s "$work/linux.err" "$work/windows.err.unix"; then
         echo "differs: $* (exit $linux_status on Linux, $windows_status on Windows)"
-        diff "$work/linux.out" "$work/windows.out"
-        diff "$work/linux.err" "$work/windows.err.unix"
+        diff -a "$work/linux.out" "$work/windows.out"
+        diff -a "$work/linux.err" "$work/windows.err.unix"
         failures=$((failures + 1))
     fi
 }
