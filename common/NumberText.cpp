@@ -87,7 +87,9 @@ std::string FormatGeneral(double value) {
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::general, 15);
-    return std::string(buffer.data(), result.ptr);
+    std::string text(buffer.data(), result.ptr);
+    // Fifteen digits of the largest doubles round up beyond the double range.
+    return std::isinf(ReadFloat(text)) ? ScientificTowardZero(value, 14) : text;
 }
 
 } // namespace common

@@ -42,7 +42,8 @@ std::string_view ClipNumberText(std::string_view text);
 // scientific notation with the same number of decimals instead of being cut.
 std::string FormatFixed(double value, int decimals);
 
-// The general format with up to 15 significant digits ("%.15g").
+// The general format with up to 15 significant digits ("%.15g"); as in
+// FormatFixed, the largest doubles are cut so that they read back finite.
 std::string FormatGeneral(double value);
 
 } // namespace common

@@ -107,4 +107,11 @@ TEST(FormatGeneral, IsTheShortestFormWithFifteenDigits) {
     EXPECT_EQ(common::FormatGeneral(0.1 + 0.2), "0.3");
 }
 
+TEST(FormatGeneral, TheLargestDoublesAreCutSoTheyReadBackFinite) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    EXPECT_EQ(common::FormatGeneral(kMax), "1.79769313486231e+308");
+    EXPECT_EQ(common::FormatGeneral(-kMax), "-1.79769313486231e+308");
+    EXPECT_EQ(common::FormatGeneral(1.5e308), "1.5e+308");
+}
+
 } // namespace

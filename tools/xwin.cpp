@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/syscall.h>
@@ -132,7 +133,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: xwin close-test|startup PROGRAM\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
+    const std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(nullptr),
+                                                                 XCloseDisplay);
+    Display* display = connection.get();
     if (!display) {
         std::fprintf(stderr, "cannot open display\n");
         return 2;
