@@ -27,4 +27,6 @@ if(OSTRELLE_GIO_LIBRARY)
         string(REGEX REPLACE ":.*" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${gio_owner}")
     endif()
 endif()
+# Qt's own Russian texts (context menus, standard buttons) are loaded at start-up.
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS} qt6-translations-l10n)
 include(CPack)

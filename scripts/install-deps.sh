@@ -5,11 +5,12 @@ set -euo pipefail
 
 # dpkg-dev: cpack's Debian package computes its dependencies with dpkg-shlibdeps.
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev
-          libglib2.0-dev fonts-dejavu-core fonts-liberation2 xvfb xauth dpkg-dev)
+          libglib2.0-dev fonts-dejavu-core fonts-liberation2 xvfb xauth dpkg-dev
+          qt6-translations-l10n)
 if [ "${1:-}" = "--test" ]; then
     packages+=(clang-format googletest libgtest-dev locales g++-mingw-w64-x86-64
                g++-mingw-w64-x86-64-posix wine64 xdotool openbox x11-utils python3 at-spi2-core
-               dbus python3-pyatspi)
+               dbus python3-pyatspi qt6ct)
 fi
 
 missing=()
