@@ -253,6 +253,42 @@ TEST_F(ShellTest, ToolButton6BringsTheCuttingWindowToTheFront) {
     EXPECT_EQ(cuts.windowTitle(), QStringLiteral("kept"));
 }
 
+// Ctrl and a digit press the toolbar button of that number, wherever the
+// focus is in the window (a field, the keypad), and type nothing there; the
+// buttons show no hint of it.
+TEST_F(ShellTest, CtrlAndTheButtonsNumberPressesEachToolbarCommand) {
+    const std::vector<FakePlatform::Call> commands = {{"CreateProcess", "explorer.exe"},
+                                                      {"ShellOpen", "winword"},
+                                                      {"CreateProcess", "notepad.exe"},
+                                                      {"ShellOpen", "uedit32"},
+                                                      {"CreateProcess", "mspaint.exe"}};
+    for (const char* focus : {"dxEd", "dxCalculator1"}) {
+        SCOPED_TRACE(focus);
+        platform::ScopedFakePlatform fake;
+        QApplication::setActiveWindow(&window);
+        window.findChild<QWidget*>(QLatin1StringView(focus))->setFocus();
+        for (int number = 1; number <= 5; ++number) {
+            QTest::keyClick(&window, static_cast<Qt::Key>(Qt::Key_0 + number), Qt::ControlModifier);
+            EXPECT_TRUE(testing_gui::WaitUntil([&] {
+                return fake.calls.size() == static_cast<std::size_t>(number);
+            })) << "Ctrl+"
+                << number;
+        }
+        EXPECT_EQ(fake.calls, commands);
+        QTest::keyClick(&window, Qt::Key_6, Qt::ControlModifier);
+        EXPECT_TRUE(testing_gui::WaitUntil([this] { return cuts.isVisible(); })) << "Ctrl+6";
+        cuts.hide();
+        EXPECT_EQ(Part<QLineEdit>("dxEd")->text(), QString());
+        EXPECT_EQ(Part<QWidget>("dxResX")->property("text").toString(), QStringLiteral("0"));
+    }
+    for (int number = 1; number <= 10; ++number) {
+        EXPECT_TRUE(Tool(number)->toolTip().isEmpty()) << number;
+        EXPECT_EQ(Tool(number)->toolButtonStyle(), Qt::ToolButtonIconOnly) << number;
+        // Buttons 7 to 10 have no command and no key.
+        EXPECT_EQ(Tool(number)->shortcut().isEmpty(), number > 6) << number;
+    }
+}
+
 TEST_F(ShellTest, HidingIntoTheTrayAndRestoring) {
     const QRect geometry = window.geometry();
     Part<QAction>("N1")->trigger(); // visible: only brought to the front

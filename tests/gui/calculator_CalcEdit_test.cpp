@@ -262,7 +262,7 @@ TEST_F(DropDownTest, TheKeypadTakesTheFieldTextWithEitherDecimalMark) {
         {',', "99.0000", "+0,5=", "99,5"},
         {',', "0.500000", "*3=", "1,5"},
         {',', "12,5", "*2=", "25"},
-        {',', "7", "1.5=", "15"}, // a point is not the separator here: ignored
+        {',', "7", "1.5=", "1,5"}, // a point typed is the decimal key too
         {',', "99.0000", "+1,5.5=", "100,55"},
         {'.', "12,5", "*2=", "25"},
         {'.', "99.0000", "-0.5=", "98.5"},
