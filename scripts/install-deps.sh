@@ -9,7 +9,11 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev libxc
 if [ "${1:-}" = "--test" ]; then
     packages+=(clang-format googletest libgtest-dev locales g++-mingw-w64-x86-64
                g++-mingw-w64-x86-64-posix wine64 xdotool openbox x11-utils python3 at-spi2-core
-               dbus python3-pyatspi)
+               dbus python3-pyatspi libxdamage-dev)
+fi
+# The benchmarks' peers and meters.
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(googletest libgtest-dev xdotool x11-utils dbus libxdamage-dev mawk gawk time)
 fi
 
 missing=()
