@@ -168,7 +168,23 @@ void TfrmCalc::ToolButton5Click(QObject* Sender) {
 }
 
 void TfrmCalc::ToolButton6Click(QObject*) {
-    BringToFront(*FormCuts);
+    BringToFront(CuttingWindow());
+}
+
+// The cutting window stays hidden, and nothing of it can be seen or reached,
+// until its toolbar button first asks for it: it is built then, so start-up
+// does not wait for it. A window that is already there is taken as it is.
+TFormCuts& TfrmCalc::CuttingWindow() {
+    if (!FormCuts) {
+        ownCuttingWindow_ = std::make_unique<TFormCuts>();
+        FormCuts = ownCuttingWindow_.get();
+    }
+    return *FormCuts;
+}
+
+TfrmCalc::~TfrmCalc() {
+    if (FormCuts == ownCuttingWindow_.get())
+        FormCuts = nullptr;
 }
 
 void TfrmCalc::LaunchTool(int index, QObject*) {

@@ -15,9 +15,13 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(clang-format googletest libgtest-dev locales g++-mingw-w64-x86-64
                g++-mingw-w64-x86-64-posix wine64 xdotool openbox x11-utils python3 at-spi2-core
                dbus python3-pyatspi lintian appstream desktop-file-utils man-db xclip
-               imagemagick qt6ct
+               imagemagick qt6ct libxdamage-dev
                # libFuzzer and the clang sanitizers of the fuzz stage
                clang-14 libclang-rt-14-dev)
+fi
+# The benchmarks' peers and meters.
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(googletest libgtest-dev xdotool x11-utils dbus libxdamage-dev mawk gawk time)
 fi
 
 missing=()

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -287,6 +288,35 @@ TEST_F(ShellTest, CtrlAndTheButtonsNumberPressesEachToolbarCommand) {
         // Buttons 7 to 10 have no command and no key.
         EXPECT_EQ(Tool(number)->shortcut().isEmpty(), number > 6) << number;
     }
+}
+
+// As the program starts: no cutting window until the button asks for one.
+// It is built hidden then, shown as the one FormCuts, kept with its texts
+// when closed and shown again, and gone with the main window.
+TEST(CuttingWindowOnDemand, TheFirstPressBuildsTheWindowAndLaterPressesShowIt) {
+    ASSERT_EQ(FormCuts, nullptr);
+    {
+        TfrmCalc window;
+        window.show();
+        auto* button = window.findChild<QToolButton*>(QStringLiteral("ToolButton6"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(FormCuts, nullptr);
+        button->click();
+        ASSERT_NE(FormCuts, nullptr);
+        const QPointer<TFormCuts> built = FormCuts;
+        EXPECT_TRUE(built->isVisible());
+        EXPECT_EQ(built->windowTitle(), QStringLiteral("Режимы резания"));
+        auto* diameter = built->findChild<QComboBox*>(QStringLiteral("BaseD"));
+        ASSERT_NE(diameter, nullptr);
+        diameter->setCurrentText(QStringLiteral("25"));
+        built->close();
+        EXPECT_FALSE(built->isVisible());
+        button->click();
+        EXPECT_EQ(FormCuts, built.data());
+        EXPECT_TRUE(built->isVisible());
+        EXPECT_EQ(diameter->currentText(), QStringLiteral("25"));
+    }
+    EXPECT_EQ(FormCuts, nullptr);
 }
 
 TEST_F(ShellTest, HidingIntoTheTrayAndRestoring) {
