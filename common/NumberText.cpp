@@ -170,7 +170,9 @@ std::string FormatGeneral(double value) {
                                       std::chars_format::general, 15);
     std::string text(buffer.data(), result.ptr);
     // Fifteen digits of the largest doubles round up beyond the double range.
-    return std::isinf(ReadFloat(text)) ? ScientificTowardZero(value, 14) : text;
+    if (std::isinf(ReadFloat(text)))
+        text.assign(buffer.data(), ScientificTowardZero(value, 14, buffer.data()));
+    return text;
 }
 
 } // namespace common

@@ -1,6 +1,7 @@
 #include "cli/LineAnswer.h"
 #include "cli/LineCommand.h"
 #include "common/Errors.h"
+#include "tests/support/VectorPanelTexts.h"
 #include "vector/FreeTextLine.h"
 #include "vector/VectorPanel.h"
 
@@ -25,41 +26,23 @@ constexpr std::array<VectorField, 6> kFields = {VectorField::Theta, VectorField:
                                                 VectorField::R,     VectorField::I,
                                                 VectorField::J,     VectorField::K};
 
-// The panel itself over six texts, as the window runs it.
-class Panel : public vector::VectorPanel {
+// The panel itself, as the window runs it.
+class Panel : public testing_vector::VectorPanelTexts {
 public:
-    explicit Panel(int tab) : tab_(tab) {}
+    using VectorPanelTexts::VectorPanelTexts;
 
     // The six texts shown, or why the line gives no direction.
     std::optional<std::string> Type(std::string_view line, std::array<std::string, 6>& shown) {
         try {
             if (vector::ReadLineValues(line).count == 0)
                 return "no number";
-            line_.assign(line);
-            dxEdChange();
+            VectorPanelTexts::Type(line);
         } catch (const common::Error& error) {
             return error.what();
         }
-        shown = fields_;
+        shown = Texts();
         return std::nullopt;
     }
-
-protected:
-    int SelectedTab() const override { return tab_; }
-    std::string FieldText(VectorField field) const override { return fields_[Index(field)]; }
-    void SetFieldText(VectorField field, const std::string& text) override {
-        fields_[Index(field)] = text;
-    }
-    std::string LineText() const override { return line_; }
-    void SetLineText(const std::string& text) override { line_ = text; }
-    void ShowNotice(const std::string&) override {}
-
-private:
-    static std::size_t Index(VectorField field) { return static_cast<std::size_t>(field); }
-
-    int tab_;
-    std::array<std::string, 6> fields_;
-    std::string line_;
 };
 
 // Lines of numbers in every form the free-text line takes, with the

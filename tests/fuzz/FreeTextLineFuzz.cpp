@@ -1,8 +1,8 @@
 #include "tests/fuzz/FreeTextLineFuzz.h"
 
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/support/VectorPanelTexts.h"
 
-#include "cli/VectorPanelFields.h"
 #include "common/Errors.h"
 #include "common/NumberText.h"
 #include "vector/FreeTextLine.h"
@@ -43,7 +43,7 @@ std::optional<std::string> CheckLineValues(std::string_view line) {
 
 // Every field shows a finite number in no more than a field's characters, and
 // the direction shown is a unit vector.
-std::optional<std::string> CheckFields(const cli::VectorPanelFields& panel) {
+std::optional<std::string> CheckFields(const testing_vector::VectorPanelTexts& panel) {
     double length = 0;
     for (const VectorField field : {VectorField::Theta, VectorField::Phi, VectorField::R,
                                     VectorField::I, VectorField::J, VectorField::K}) {
@@ -63,7 +63,7 @@ std::optional<std::string> CheckFields(const cli::VectorPanelFields& panel) {
 
 std::optional<std::string> RunFreeTextLineInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
-    cli::VectorPanelFields panel(input.Byte() & 1);
+    testing_vector::VectorPanelTexts panel(input.Byte() & 1);
     const std::string line = input.Rest();
     if (auto broken = CheckLineValues(line))
         return broken;

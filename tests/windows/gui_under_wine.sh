@@ -66,6 +66,11 @@ expect_field() {
 
 "$wine" "$program" &
 pid=$!
+# Where the caller asks for them, the screen with both windows and its tray
+# balloon, for a look beside the Linux program.
+shoot() {
+    [ -n "${OSTRELLE_SCREENSHOTS:-}" ] && import -window root "$OSTRELLE_SCREENSHOTS/$1.png"
+}
 
 main=$(await_window --class ostrelle)
 [ -n "$main" ] || fail "no main window"
@@ -90,7 +95,10 @@ cutting=$(await_window --name 'Режимы резания')
 click "$cutting" "${cutting_calculate[@]}"
 spindle_speed=$("$calc" cut | sed -n 's/^n = \([^ ]*\) .*/\1/p')
 expect_field "n" "$cutting" "${spindle_speed_field[@]}" "$spindle_speed"
+shoot windows
 
+# «Режимы резания» may lie over the main window: bring that to the front.
+xdotool windowactivate --sync "$main"
 click "$main" "${close_button[@]}"
 timeout "$seconds" tail --pid="$pid" -f /dev/null || fail "the program did not end"
 wait "$pid"
