@@ -39,7 +39,10 @@ const QFont& ProgramFont() {
 
 const QFont& CaptionBarFont() {
     static const QFont font = [] {
-        QFont wanted(QStringLiteral("Sans Serif"));
+        QFont wanted;
+        // Windows knows no "Sans Serif": its sans serifs follow.
+        wanted.setFamilies({QStringLiteral("Sans Serif"), QStringLiteral("Arial"),
+                            QStringLiteral("Liberation Sans")});
         wanted.setPixelSize(11);
         wanted.setBold(true);
         return ResolvedFont(wanted);

@@ -17,7 +17,8 @@ namespace ui {
 const QFont& ProgramFont();
 
 // The caption bar's title: the system's own sans serif (as the font
-// configuration names it, not as a desktop setting replaces it), bold, 11 pixels.
+// configuration names it, not as a desktop setting replaces it; Arial on
+// Windows), bold, 11 pixels.
 const QFont& CaptionBarFont();
 
 // The light palette the windows are drawn for, with every colour set, so that

@@ -64,6 +64,9 @@ expect_field() {
     echo "$what = $actual"
 }
 
+# A program started while the prefix's server from an earlier test is ending
+# can be left without its windows: wait until that one is gone.
+"$(dirname "$wine")/wineserver" --wait
 "$wine" "$program" &
 pid=$!
 # Where the caller asks for them, the screen with both windows and its tray
