@@ -85,7 +85,7 @@ void TfrmCalc::SetUpPictures() {
 // The keypad computes into its display; the vector fields drop down flat
 // extra-flat keypads.
 void TfrmCalc::SetUpCalculator() {
-    dxCalculator1->setBorderStyle(bsSingle);
+    dxCalculator1->SetBorderStyle(bsSingle);
     dxCalculator1->setAssociate(dxResX);
     for (TdxCalcEdit* field : {dxtheta, dxf, dxi, dxj, dxk}) {
         field->setPopupBorder(pbFlat);
