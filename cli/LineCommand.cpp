@@ -2,6 +2,7 @@
 
 #include "cli/Json.h"
 #include "cli/VectorPanelFields.h"
+#include "common/DecimalScanner.h"
 #include "common/Errors.h"
 #include "vector/FreeTextLine.h"
 
@@ -25,9 +26,7 @@ constexpr Column kColumns[] = {
 };
 
 bool IsBlank(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-    });
+    return std::all_of(line.begin(), line.end(), common::IsSpace);
 }
 
 void AppendFields(const VectorPanelFields& panel, bool json, std::string& out) {

@@ -22,10 +22,12 @@ abc
 
 0.707106781186547524400844362104849039 0.707106781186547524400844362104849039 -0.5'
 
+cases=0
 failures=0
 # Runs one case through both programs: the arguments, with the input lines on
 # standard input.
 check() {
+    cases=$((cases + 1))
     printf '%s\n' "$lines" | "$linux" "$@" >"$work/linux.out" 2>"$work/linux.err"
     local linux_status=$?
     printf '%s\n' "$lines" | "$wine" "$windows" "$@" 2>"$work/windows.err" |
@@ -54,5 +56,5 @@ check cut --D 1e300 --Vc 1e-300
 check cut --Vc 1e400
 check cut --z 0
 
-echo "$failures of 11 cases differ"
+echo "$failures of $cases cases differ"
 [ "$failures" -eq 0 ]
