@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/Pictures.h"
+#include "cutting/window/Cuts.h"
 #include "ui/AccessibleButtons.h"
 #include "ui/DefaultButton.h"
 #include "ui/Glyphs.h"

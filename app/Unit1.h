@@ -8,8 +8,11 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QMenu;
+class TFormCuts;
 
 // The main window: the vector panel above, the desk calculator and the
 // launcher below.
@@ -18,6 +21,7 @@ class TfrmCalc : public QWidget, public vector::VectorPanel, private Ui::TfrmCal
 
 public:
     explicit TfrmCalc(QWidget* owner = nullptr);
+    ~TfrmCalc() override;
 
     // The author line of status panel 1 and of the About box.
     static const QString& AuthorLine();
@@ -49,6 +53,8 @@ private:
     QAction* N2;
     QAction* N3;
     TElTrayInfo* ElTrayInfo1;
+    // The cutting window when this window built it (see CuttingWindow()).
+    std::unique_ptr<TFormCuts> ownCuttingWindow_;
 
     void ElFormCaption1Buttons0Click(QObject* Sender);
     void ElFormCaption1Buttons1Click(QObject* Sender);
@@ -63,6 +69,7 @@ private:
     void ToolButton4Click(QObject* Sender);
     void ToolButton5Click(QObject* Sender);
     void ToolButton6Click(QObject* Sender);
+    TFormCuts& CuttingWindow();
 
     QLineEdit* Field(vector::VectorField field) const;
     void SetUpPictures();

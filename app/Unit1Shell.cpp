@@ -84,6 +84,14 @@ void TfrmCalc::SetUpShell() {
     ElTrayIcon1->OnDblClick = ui::Handler(this, &TfrmCalc::N1Click);
     ElTrayIcon1->ShowLater();
 
+    // Ctrl and the button's number: the digit row types the same under the
+    // Russian and the English layout, and neither the fields nor the keypad
+    // take Ctrl with a digit. The buttons show no hint of it.
+    const std::array<QToolButton*, 6> commands = {ToolButton1, ToolButton2, ToolButton3,
+                                                  ToolButton4, ToolButton5, ToolButton6};
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        commands[i]->setShortcut(
+            QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_1 + int(i))));
     ui::ConnectHandler(ToolButton1, &QToolButton::clicked, this, &TfrmCalc::ToolButton1Click);
     ui::ConnectHandler(ToolButton2, &QToolButton::clicked, this, &TfrmCalc::ToolButton2Click);
     ui::ConnectHandler(ToolButton3, &QToolButton::clicked, this, &TfrmCalc::ToolButton3Click);
@@ -160,7 +168,23 @@ void TfrmCalc::ToolButton5Click(QObject* Sender) {
 }
 
 void TfrmCalc::ToolButton6Click(QObject*) {
-    BringToFront(*FormCuts);
+    BringToFront(CuttingWindow());
+}
+
+// The cutting window stays hidden, and nothing of it can be seen or reached,
+// until its toolbar button first asks for it: it is built then, so start-up
+// does not wait for it. A window that is already there is taken as it is.
+TFormCuts& TfrmCalc::CuttingWindow() {
+    if (!FormCuts) {
+        ownCuttingWindow_ = std::make_unique<TFormCuts>();
+        FormCuts = ownCuttingWindow_.get();
+    }
+    return *FormCuts;
+}
+
+TfrmCalc::~TfrmCalc() {
+    if (FormCuts == ownCuttingWindow_.get())
+        FormCuts = nullptr;
 }
 
 void TfrmCalc::LaunchTool(int index, QObject*) {

@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 #include "app/Unit1.h"
-#include "cutting/window/Cuts.h"
 #include "platform/SystemPlatform.h"
 #include "ui/Application.h"
 
@@ -9,10 +8,9 @@ int main(int argc, char** argv) {
         platform::SystemPlatform systemPlatform;
         platform::Install(&systemPlatform);
 
+        // The cutting window FormCuts is built when it is first shown.
         TfrmCalc mainWindow;
         frmCalc = &mainWindow;
-        TFormCuts cuttingWindow;
-        FormCuts = &cuttingWindow;
 
         mainWindow.show();
         application.exec();

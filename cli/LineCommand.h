@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -11,5 +12,9 @@ namespace cli {
 // and answered one at a time. Returns the exit status: 2 when a line was
 // reported on standard error instead, 0 otherwise.
 int ConvertLines(int tab, const std::vector<std::string>& lines, bool json);
+
+// The same over the lines of `in`. Answers wait in the output only while more
+// input is ready, so a script can also talk to the program a line at a time.
+int ConvertStream(int tab, bool json, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace cli

@@ -3,8 +3,13 @@
 #include "cli/CommandLine.h"
 #include "cli/CutCommand.h"
 #include "cli/LineCommand.h"
+#ifdef _WIN32
+#include "cli/WindowsConsole.h"
+#endif
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,14 +31,9 @@ int Run(const cli::CommandLine& commandLine) {
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
+int RunProgram(const std::vector<std::string>& arguments) {
     try {
-        const int status =
-            Run(cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
+        const int status = Run(cli::ParseCommandLine(arguments));
         // A full disk must not pass for a complete answer.
         if (!std::cout.flush()) {
             std::cerr << "ostrelle-calc: write error\n";
@@ -46,3 +46,25 @@ int main(int argc, char** argv) {
         return 2;
     }
 }
+
+void UnsyncStreams() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+}
+
+} // namespace
+
+#ifdef _WIN32
+// The arguments as typed, in UTF-16: the char* ones went through the ANSI code
+// page, which turns what it lacks into look-alikes or '?'.
+extern "C" int wmain(int argc, wchar_t** argv) {
+    UnsyncStreams();
+    cli::UseWindowsStreams();
+    return RunProgram(cli::Utf8Arguments(argc, argv));
+}
+#else
+int main(int argc, char** argv) {
+    UnsyncStreams();
+    return RunProgram(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

@@ -34,6 +34,8 @@ if(OSTRELLE_GIO_LIBRARY)
         string(REGEX REPLACE ":.*" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${gio_owner}")
     endif()
 endif()
+# Qt's own Russian texts (context menus, standard buttons) are loaded at start-up.
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS} qt6-translations-l10n)
 
 # The package's own documents, where Debian's policy puts them.
 set(package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})

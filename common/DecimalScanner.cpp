@@ -37,29 +37,45 @@ void ScanExponent(std::string_view text, std::size_t pos, DecimalNumber& number)
 
 } // namespace
 
+namespace {
+
+// Appended piece by piece: a concatenation of temporaries here draws a false
+// -Wrestrict alarm from GCC 12 in optimised builds.
+void AppendMantissa(const DecimalNumber& number, std::string& text) {
+    text += number.integerDigits;
+    if (number.separator != '\0')
+        (text += '.') += number.fractionDigits;
+}
+
+} // namespace
+
+std::string DecimalNumber::Mantissa() const {
+    std::string mantissa;
+    AppendMantissa(*this, mantissa);
+    return mantissa;
+}
+
 std::string DecimalNumber::Text(long long shift) const {
-    return (negative ? "-" : "") + mantissa + 'e' + std::to_string(exponent + shift);
+    std::string text(negative ? "-" : "");
+    AppendMantissa(*this, text);
+    (text += 'e') += std::to_string(exponent + shift);
+    return text;
 }
 
 bool DecimalNumber::IsHuge() const {
-    long long order = 0; // the magnitude is 0.d1d2... x 10^(order + exponent)
-    bool seenPoint = false;
-    bool seenSignificant = false;
-    for (char c : mantissa) {
-        if (c == '.') {
-            seenPoint = true;
-        } else if (seenSignificant) {
-            if (!seenPoint)
-                ++order;
-        } else if (c != '0') {
-            seenSignificant = true;
-            if (!seenPoint)
-                order = 1;
-        } else if (seenPoint) {
-            --order;
-        }
+    // The magnitude is 0.d1d2... x 10^(order + exponent), d1 the first
+    // significant digit.
+    const std::size_t leadingZeros = integerDigits.find_first_not_of('0');
+    long long order = 0;
+    if (leadingZeros != std::string_view::npos) {
+        order = static_cast<long long>(integerDigits.size() - leadingZeros);
+    } else {
+        const std::size_t first = fractionDigits.find_first_not_of('0');
+        if (first == std::string_view::npos)
+            return false; // zero
+        order = -static_cast<long long>(first);
     }
-    return seenSignificant && order + exponent > 0;
+    return order + exponent > 0;
 }
 
 bool IsSpace(char c) {
@@ -71,22 +87,25 @@ std::optional<DecimalNumber> ScanDecimal(std::string_view text, std::size_t pos,
     while (pos < text.size() && IsSpace(text[pos]))
         ++pos;
     DecimalNumber number;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-        number.negative = text[pos++] == '-';
+    std::size_t start = pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        number.negative = text[pos] == '-';
+        start += number.negative ? 0 : 1;
+        ++pos;
+    }
     std::size_t end = SkipDigits(text, pos);
-    std::size_t digitCount = end - pos;
-    number.mantissa = text.substr(pos, end - pos);
+    number.integerDigits = text.substr(pos, end - pos);
     if (end < text.size() && separators.find(text[end]) != std::string_view::npos) {
         const std::size_t fractionEnd = SkipDigits(text, end + 1);
-        digitCount += fractionEnd - end - 1;
-        number.mantissa += '.';
-        number.mantissa += text.substr(end + 1, fractionEnd - end - 1);
+        number.separator = text[end];
+        number.fractionDigits = text.substr(end + 1, fractionEnd - end - 1);
         end = fractionEnd;
     }
-    if (digitCount == 0)
+    if (number.integerDigits.empty() && number.fractionDigits.empty())
         return std::nullopt;
     number.end = end;
     ScanExponent(text, end, number);
+    number.text = text.substr(start, number.end - start);
     return number;
 }
 

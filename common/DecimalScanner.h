@@ -11,12 +11,21 @@
 // and on what it does with the text around the number.
 namespace common {
 
+// A scanned number as views into the scanned text: nothing is copied until a
+// reader asks for a text of its own.
 struct DecimalNumber {
     bool negative = false;
-    std::string mantissa;   // digits with '.' for the separator, as from_chars reads it
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    char separator = '\0';  // the one taken, '\0' when there is none
     long long exponent = 0; // saturated far beyond any floating-point range
     std::size_t end = 0;    // index just past the number
+    // From the sign (a minus only) to the end: what from_chars reads as it
+    // stands when the separator is a point.
+    std::string_view text;
 
+    // The digits with '.' for the separator, as from_chars reads them.
+    std::string Mantissa() const;
     // "[-]mantissa e exponent" with the exponent raised by `shift`.
     std::string Text(long long shift = 0) const;
     // Whether the magnitude is at least 1; decides the direction of a value

@@ -41,8 +41,12 @@ std::string_view ClipNumberText(std::string_view text);
 // whose fixed form would exceed kMaxNumberText characters is written in
 // scientific notation with the same number of decimals instead of being cut.
 std::string FormatFixed(double value, int decimals);
+// The same into a caller's buffer of at least kMaxNumberText characters;
+// returns the end of the text.
+char* FormatFixed(double value, int decimals, char* first);
 
-// The general format with up to 15 significant digits ("%.15g").
+// The general format with up to 15 significant digits ("%.15g"); as in
+// FormatFixed, the largest doubles are cut so that they read back finite.
 std::string FormatGeneral(double value);
 
 } // namespace common

@@ -5,16 +5,23 @@ set -euo pipefail
 
 # dpkg-dev: cpack's Debian package computes its dependencies with dpkg-shlibdeps.
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev
-          libglib2.0-dev fonts-dejavu-core fonts-liberation2 xvfb xauth dpkg-dev)
+          libglib2.0-dev fonts-dejavu-core fonts-liberation2 xvfb xauth dpkg-dev
+          qt6-translations-l10n)
 # lintian, appstream, desktop-file-utils, man-db: the package test checks what
 # a distribution and a software centre check. xclip, imagemagick: the Windows
 # program's test under Wine reads its fields through the clipboard and its
-# caption bar's pixels.
+# caption bar's pixels. qt6ct: the look under a desktop's own colours and font.
 if [ "${1:-}" = "--test" ]; then
     packages+=(clang-format googletest libgtest-dev locales g++-mingw-w64-x86-64
                g++-mingw-w64-x86-64-posix wine64 xdotool openbox x11-utils python3 at-spi2-core
                dbus python3-pyatspi lintian appstream desktop-file-utils man-db xclip
-               imagemagick)
+               imagemagick qt6ct libxdamage-dev
+               # libFuzzer and the clang sanitizers of the fuzz stage
+               clang-14 libclang-rt-14-dev)
+fi
+# The benchmarks' peers and meters.
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(googletest libgtest-dev xdotool x11-utils dbus libxdamage-dev mawk gawk time)
 fi
 
 missing=()

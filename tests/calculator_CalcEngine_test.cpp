@@ -374,6 +374,34 @@ TEST_P(CalcEngineTest, PasteTakesANumberOrShowsZero) {
     }
 }
 
+// A number copied from a vector field has a point whatever the regional
+// separator; one written by hand may have a comma.
+TEST_P(CalcEngineTest, PasteReadsEitherDecimalMark) {
+    const struct {
+        const char* clipboard; // as it stands, whatever the separator
+        const char* display;
+        TdxCalcState state;
+    } cases[] = {
+        {"0.502519", "0,502519", csValid},
+        {"0,502519", "0,502519", csValid},
+        {" -.5 ", "-0,5", csValid},
+        {"2.5E3", "2500", csValid},
+        {"12.5 ₽", "12,5", csValid},
+        {"1,234.5", "0", csFirst}, // two marks: no number rather than a wrong one
+        {"1.234,5", "0", csFirst},
+        {"0..5", "0", csFirst},
+    };
+    for (const auto& c : cases) {
+        TestCalculator fresh;
+        fresh.SetDecimalSeparator(GetParam());
+        fresh.SetCurrencySymbol("₽");
+        platform.clipboard = c.clipboard;
+        fresh.PasteFromClipboard();
+        EXPECT_EQ(fresh.display, Shown(c.display)) << '"' << c.clipboard << '"';
+        EXPECT_EQ(fresh.State(), c.state) << '"' << c.clipboard << '"';
+    }
+}
+
 TEST_P(CalcEngineTest, PastedNumberCountsAsEntered) {
     Press("2 +");
     platform.clipboard = Shown("0,5");

@@ -157,7 +157,7 @@ TEST(GetButtonKindKey, KeyTable) {
     }
 }
 
-TEST(GetButtonKindChar, CharacterTableHonoursTheCurrentSeparator) {
+TEST(GetButtonKindChar, CharacterTableTakesEitherDecimalMark) {
     const struct {
         char32_t character;
         char separator;
@@ -175,8 +175,10 @@ TEST(GetButtonKindChar, CharacterTableHonoursTheCurrentSeparator) {
         {8, ',', {cbBack}},
         {U',', ',', {cbDecimal}},
         {U'.', '.', {cbDecimal}},
-        {U'.', ',', {}}, // a period under a comma separator is ignored
-        {U',', '.', {}},
+        // Either mark is the decimal key under either separator: a point
+        // typed under a comma separator enters the fraction.
+        {U'.', ',', {cbDecimal}},
+        {U',', '.', {cbDecimal}},
         {22, ',', {cbNone, ClipboardAction::Paste}},
         {3, ',', {cbNone, ClipboardAction::Copy}},
         {U'c', ',', {}},

@@ -30,7 +30,7 @@ TEST(ScanDecimal, TakesSignDigitsOneSeparatorAndAnExponent) {
         const auto number = common::ScanDecimal(c.text, 0, c.separators);
         ASSERT_TRUE(number) << c.text;
         EXPECT_EQ(number->negative, c.negative) << c.text;
-        EXPECT_EQ(number->mantissa, c.mantissa) << c.text;
+        EXPECT_EQ(number->Mantissa(), c.mantissa) << c.text;
         EXPECT_EQ(number->exponent, c.exponent) << c.text;
         EXPECT_EQ(number->end, c.end) << c.text;
     }

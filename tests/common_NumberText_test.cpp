@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,10 +106,60 @@ TEST(FormatFixed, TheLargestDoublesAreCutSoTheyReadBackFinite) {
     }
 }
 
+std::string ToCharsFixed(double value, int decimals) {
+    std::array<char, 400> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// Values of moderate size are written from their own digits: those must be
+// the general converter's, exact binary ties (to even), values just beside a
+// tie, negative zero and the smallest values included.
+TEST(FormatFixed, WritesTheDigitsOfTheGeneralConverter) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.0078125, // ties at six decimals
+                                  -0.0234375,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  std::nextafter(0.0078125, 1.0),
+                                  std::nextafter(0.0078125, 0.0),
+                                  5e-7,
+                                  -4.9999999999999998e-07,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min(),
+                                  999999999.99999994,
+                                  std::nextafter(1e9, 0.0),
+                                  1e9,
+                                  -123456.78905};
+    std::mt19937_64 random(21);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::uniform_int_distribution<long long> odd(-(1LL << 40), 1LL << 40);
+    for (int n = 0; n < 20000; ++n) {
+        values.push_back(unit(random));
+        values.push_back(std::ldexp(unit(random), exponent(random)));
+        values.push_back(std::ldexp(static_cast<double>(odd(random) | 1), -exponent(random) - 30));
+    }
+    for (const double value : values)
+        for (const int decimals : {0, 2, 3, 4, 5, 6, 8})
+            ASSERT_EQ(common::FormatFixed(value, decimals), ToCharsFixed(value, decimals))
+                << value << " with " << decimals << " decimals";
+}
+
 TEST(FormatGeneral, IsTheShortestFormWithFifteenDigits) {
     EXPECT_EQ(common::FormatGeneral(15), "15");
     EXPECT_EQ(common::FormatGeneral(12.25), "12.25");
     EXPECT_EQ(common::FormatGeneral(0.1 + 0.2), "0.3");
+}
+
+TEST(FormatGeneral, TheLargestDoublesAreCutSoTheyReadBackFinite) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    EXPECT_EQ(common::FormatGeneral(kMax), "1.79769313486231e+308");
+    EXPECT_EQ(common::FormatGeneral(-kMax), "-1.79769313486231e+308");
+    EXPECT_EQ(common::FormatGeneral(1.5e308), "1.5e+308");
 }
 
 } // namespace

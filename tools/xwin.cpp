@@ -4,11 +4,13 @@
 //
 //   xwin close-test PROGRAM  start, wait for the window, ask it to close
 //                            (WM_DELETE_WINDOW), exit with the program's code
-//   xwin startup PROGRAM     start, wait for the window, print
-//                            "<ms to first map> <VmHWM kB half a second later>",
-//                            then end the program
+//   xwin startup PROGRAM     start, wait for the window and its first paint,
+//                            print "<ms to first map> <VmHWM kB half a second
+//                            later> <CPU ms of all its threads to the end of
+//                            the first paint>", then end the program
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,7 +18,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/syscall.h>
@@ -36,6 +40,7 @@ struct Started {
     pid_t pid;
     Window window;
     double milliseconds;
+    double paintCpuMilliseconds = -1; // measured only where asked for
 };
 
 // Milliseconds left until the deadline, at least 0.
@@ -55,13 +60,78 @@ bool AwaitReadable(int fd, Clock::time_point deadline) {
     return ready > 0;
 }
 
-bool WaitForMap(Display* display, Window& mapped, Clock::time_point deadline) {
+// CPU time of all the process's threads so far, from the scheduler's
+// nanosecond counts.
+double CpuMilliseconds(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* directory = opendir(tasks.c_str());
+    if (!directory)
+        return -1;
+    double nanoseconds = 0;
+    while (const dirent* entry = readdir(directory)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            nanoseconds += onCpu;
+    }
+    closedir(directory);
+    return nanoseconds / 1e6;
+}
+
+// Watches every top-level window for its first drawing as soon as it is
+// created, before it can be mapped and painted.
+class PaintWatch {
+public:
+    explicit PaintWatch(Display* display) : display_(display) {
+        int error = 0;
+        available_ = XDamageQueryExtension(display, &eventBase_, &error);
+        // A window may be gone before it is watched; that is no failure.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+
+    void Created(Window window) {
+        if (available_)
+            XDamageCreate(display_, window, XDamageReportNonEmpty);
+    }
+    bool IsFirstPaint(const XEvent& event, Window window) const {
+        return available_ && event.type == eventBase_ + XDamageNotify &&
+               reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == window;
+    }
+
+private:
+    Display* display_;
+    bool available_ = false;
+    int eventBase_ = 0;
+};
+
+// Waits for the first map of a top-level window and, with a watch, for the
+// first drawing into it: the end of the program's first paint, where it is
+// stopped for a moment to read its CPU time.
+bool WaitForWindow(Display* display, PaintWatch* paints, Started& started,
+                   Clock::time_point begin) {
+    const auto deadline = begin + kPatience;
+    bool mapped = false;
     for (;;) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect) {
-                mapped = event.xmap.window;
+            if (paints && event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+                paints->Created(event.xcreatewindow.window);
+            } else if (!mapped && event.type == MapNotify && !event.xmap.override_redirect) {
+                mapped = true;
+                started.window = event.xmap.window;
+                started.milliseconds =
+                    std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+                if (!paints)
+                    return true;
+            } else if (mapped && paints->IsFirstPaint(event, started.window)) {
+                kill(started.pid, SIGSTOP);
+                int status = 0;
+                waitpid(started.pid, &status, WUNTRACED);
+                started.paintCpuMilliseconds = CpuMilliseconds(started.pid);
+                kill(started.pid, SIGCONT);
                 return true;
             }
         }
@@ -70,7 +140,7 @@ bool WaitForMap(Display* display, Window& mapped, Clock::time_point deadline) {
     }
 }
 
-bool Start(Display* display, char* program, Started& started) {
+bool Start(Display* display, char* program, PaintWatch* paints, Started& started) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
     const auto begin = Clock::now();
@@ -81,10 +151,7 @@ bool Start(Display* display, char* program, Started& started) {
         _exit(127);
     }
     started.pid = pid;
-    if (!WaitForMap(display, started.window, begin + kPatience))
-        return false;
-    started.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-    return true;
+    return WaitForWindow(display, paints, started, begin);
 }
 
 void AskToClose(Display* display, Window window) {
@@ -132,25 +199,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: xwin close-test|startup PROGRAM\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
+    const std::unique_ptr<Display, int (*)(Display*)> connection(XOpenDisplay(nullptr),
+                                                                 XCloseDisplay);
+    Display* display = connection.get();
     if (!display) {
         std::fprintf(stderr, "cannot open display\n");
         return 2;
     }
     Started started{};
-    if (!Start(display, argv[2], started)) {
+    const bool closeTest = std::strcmp(argv[1], "close-test") == 0;
+    PaintWatch paints(display);
+    if (!Start(display, argv[2], closeTest ? nullptr : &paints, started)) {
         std::fprintf(stderr, "no window mapped\n");
         kill(started.pid, SIGKILL);
         return 1;
     }
-    if (std::strcmp(argv[1], "close-test") == 0) {
+    if (closeTest) {
         AskToClose(display, started.window);
         const int code = WaitExit(started.pid, kPatience);
         std::printf("window mapped after %.1f ms; exit code %d\n", started.milliseconds, code);
         return code;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    std::printf("%.2f %ld\n", started.milliseconds, PeakResidentKb(started.pid));
+    std::printf("%.2f %ld %.2f\n", started.milliseconds, PeakResidentKb(started.pid),
+                started.paintCpuMilliseconds);
     kill(started.pid, SIGTERM);
     WaitExit(started.pid, kPatience);
     return 0;

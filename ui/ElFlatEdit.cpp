@@ -1,5 +1,7 @@
 #include "ui/ElFlatEdit.h"
 
+#include "ui/ProgramLook.h"
+
 #include <QPainter>
 #include <QValidator>
 
@@ -30,6 +32,8 @@ void TElFlatEdit::setLowerCase(bool lowerCase) {
 void TElFlatEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(palette().color(hasFocus() ? QPalette::Dark : QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    ui::PaintWholePixels(painter, rect(), [this](QPainter& whole) {
+        whole.setPen(palette().color(hasFocus() ? QPalette::Dark : QPalette::Mid));
+        whole.drawRect(rect().adjusted(0, 0, -1, -1));
+    });
 }

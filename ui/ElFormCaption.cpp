@@ -1,9 +1,8 @@
 #include "ui/ElFormCaption.h"
 
 #include "ui/AccessibleButtons.h"
+#include "ui/ProgramLook.h"
 
-#include <QApplication>
-#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,13 +61,6 @@ Qt::CursorShape ResizeCursor(Qt::Edges edges) {
     return Qt::ArrowCursor;
 }
 
-QFont CaptionFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    font.setPixelSize(11);
-    return font;
-}
-
 // The glyphs are drawn, centred in the button: a red cross of 8 x 8, a small
 // window with a blue arrow at its upper right of 10 x 10, a blue information
 // sign of 10 x 10.
@@ -119,14 +111,13 @@ TElFormCaption::TElFormCaption(QWidget* form) : QWidget(form), form_(form) {
     ui::InstallCaptionAccessibility();
     form_->setWindowFlag(Qt::FramelessWindowHint);
     form_->installEventFilter(this);
-    setFont(CaptionFont());
+    setFont(ui::CaptionBarFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
     FollowForm();
 }
 
 std::vector<std::optional<QRect>> TElFormCaption::ButtonRects() const {
-    QFont buttonFont = QApplication::font();
-    const QFontMetrics metrics(buttonFont);
+    const QFontMetrics metrics(ui::ProgramFont());
     std::vector<int> widths;
     for (const TCaptionButton& button : Buttons)
         widths.push_back(button.Glyph == TCaptionGlyph::None
@@ -186,8 +177,12 @@ void TElFormCaption::PaintButton(QPainter& painter, int index, const QRect& rect
         DrawGlyph(painter, button.Glyph, face);
         return;
     }
+    // The text button is sized by the program's font and drawn in its bold
+    // weight, as it always has been.
+    QFont captionFont = ui::ProgramFont();
+    captionFont.setBold(true);
     painter.save();
-    painter.setFont(QApplication::font());
+    painter.setFont(captionFont);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(face, Qt::AlignCenter, button.Caption);
     painter.restore();

@@ -1,5 +1,6 @@
 #include "vector/Sphere.h"
 
+#include "common/FloatFaults.h"
 #include "vector/Tolerance.h"
 
 #include <algorithm>
@@ -43,6 +44,27 @@ Components Normalized(Components v) {
         v.k /= rho;
     }
     return v;
+}
+
+Components CheckedNormalized(Components v) {
+    // Below this no sum of three squares leaves the double range, and nothing
+    // else in the normalisation can fault; the status flags cost more to clear
+    // and test than the arithmetic, so they are watched only above it.
+    constexpr double kSafeMagnitude = 1e150;
+    if (std::fabs(v.i) < kSafeMagnitude && std::fabs(v.j) < kSafeMagnitude &&
+        std::fabs(v.k) < kSafeMagnitude)
+        return Normalized(v);
+    const common::FloatFaultScope faults;
+    v = Normalized(v);
+    faults.Check();
+    return v;
+}
+
+Angles ReducedAngles(Angles typed) {
+    if (typed.theta != 180)
+        typed.theta = WrapAngle(typed.theta, 180);
+    typed.phi = WrapAngle(typed.phi, 360);
+    return typed;
 }
 
 int SphereConvert(Direction direction, Angles& angles, Components& vector) {

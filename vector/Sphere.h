@@ -31,4 +31,13 @@ int SphereConvert(Direction direction, Angles& angles, Components& vector);
 // scales any other to unit length unless it already is within the tolerance.
 Components Normalized(Components vector);
 
+// Normalized() for components as typed: throws common::FloatError("Floating
+// point overflow") when the length lies beyond the double range.
+Components CheckedNormalized(Components vector);
+
+// Typed angles reduced into their ranges before the conversion: Theta into
+// -180..180 with 180 kept as the top of its range (a direction along -k),
+// Phi into -360..360.
+Angles ReducedAngles(Angles typed);
+
 } // namespace vector

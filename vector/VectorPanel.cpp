@@ -57,17 +57,11 @@ void VectorPanel::btCalcSfClick() {
         WriteField(VectorField::Theta, angles.theta);
         WriteField(VectorField::Phi, angles.phi);
         WriteField(VectorField::R, angles.r);
-        // 180 is the top of Theta's range, a direction along -k, not a full period.
-        if (angles.theta != 180)
-            angles.theta = WrapAngle(angles.theta, 180);
-        angles.phi = WrapAngle(angles.phi, 360);
+        angles = ReducedAngles(angles);
         SphereConvert(Direction::AnglesToVector, angles, components);
     } else {
         const auto [i, j, k] = ReadFields({VectorField::I, VectorField::J, VectorField::K});
-        components = Components{i, j, k};
-        const common::FloatFaultScope faults;
-        components = Normalized(components);
-        faults.Check();
+        components = CheckedNormalized(Components{i, j, k});
         WriteField(VectorField::I, components.i);
         WriteField(VectorField::J, components.j);
         WriteField(VectorField::K, components.k);
@@ -88,9 +82,7 @@ void VectorPanel::dxEdChange() {
         WriteField(VectorField::Phi, x2);
         WriteField(VectorField::R, x3);
     } else {
-        const common::FloatFaultScope faults;
-        const Components unit = Normalized(Components{x1, x2, x3});
-        faults.Check();
+        const Components unit = CheckedNormalized(Components{x1, x2, x3});
         WriteField(VectorField::I, unit.i);
         WriteField(VectorField::J, unit.j);
         WriteField(VectorField::K, unit.k);

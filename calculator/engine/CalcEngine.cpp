@@ -173,6 +173,8 @@ void CalcEngine::PasteFromClipboard() {
              pos = text.find(currencySymbol_, pos))
             text.erase(pos, currencySymbol_.size());
     }
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '.' || c == ','; }, decimalSeparator_);
     const auto value = ParseCalcNumber(text, decimalSeparator_);
     if (!value) {
         SetDisplay(0);

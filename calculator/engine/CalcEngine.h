@@ -53,6 +53,8 @@ public:
 
     void CopyToClipboard() const;
     // A number from the clipboard becomes the entry; anything else shows 0.
+    // Its decimal mark may be a point or a comma whatever the regional one is
+    // (the vector fields write points); a text with two marks is no number.
     void PasteFromClipboard();
 
     // Whether the keypad draws this button's caption grayed (MC and MR only).

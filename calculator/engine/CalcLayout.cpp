@@ -169,7 +169,11 @@ KeyLookup GetButtonKindKey(CalcKey key, KeyShift shift) {
 KeyLookup GetButtonKindChar(char32_t character, char decimalSeparator) {
     if (character >= U'0' && character <= U'9')
         return {static_cast<TdxCalcButtonKind>(cbNum0 + static_cast<int>(character - U'0'))};
-    if (character == static_cast<unsigned char>(decimalSeparator))
+    // Either mark is the decimal key, whichever the regional settings name:
+    // a point typed under a comma separator enters the fraction, never a
+    // number ten times too large.
+    if (character == U'.' || character == U',' ||
+        character == static_cast<unsigned char>(decimalSeparator))
         return {cbDecimal};
     switch (character) {
     case U'/':

@@ -89,7 +89,7 @@ inline constexpr char32_t kCharBackspace = 8;
 inline constexpr char32_t kCharCtrlC = 3;
 inline constexpr char32_t kCharCtrlV = 22;
 
-// Typed characters; of the separators only the current one enters the fraction.
+// Typed characters; a point, a comma and the current separator all enter the fraction.
 KeyLookup GetButtonKindChar(char32_t character, char decimalSeparator);
 
 } // namespace calculator

@@ -1,5 +1,7 @@
 #include "cutting/core/CuttingFormulas.h"
 
+#include "common/Power.h"
+
 #include <cmath>
 
 namespace cutting {
@@ -36,8 +38,10 @@ double MeanChipThickness(double diameter, double depth, double feedPerTooth) {
 
 double CuttingForce(const ForceCoefficients& set, double depth, double feedPerTooth,
                     double diameter, double spindleSpeed) {
-    return set.c * std::pow(depth, set.depth) * std::pow(feedPerTooth, set.feed) *
-           std::pow(diameter, set.diameter) / std::pow(spindleSpeed, set.speed);
+    // The platform's pow differs from system to system in the last place.
+    using common::Power;
+    return set.c * Power(depth, set.depth) * Power(feedPerTooth, set.feed) *
+           Power(diameter, set.diameter) / Power(spindleSpeed, set.speed);
 }
 
 double PowerByRemoval(double width, double depth, double feedRate, double force,

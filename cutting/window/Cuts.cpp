@@ -116,7 +116,7 @@ void TFormCuts::StyleControls() {
 
     // The group caption alone is bold and blue; its controls keep the window's
     // font and colours. Fonts and palettes rather than style sheets: a style
-    // sheet would slow down the program's start-up, when this window is built.
+    // sheet would slow down the window's first opening, when it is built.
     // Both are set on each control explicitly, so it does not take them over from its group.
     QFont plain = font();
     plain.setBold(false);

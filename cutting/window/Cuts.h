@@ -16,9 +16,9 @@ namespace Ui {
 class TFormCuts;
 }
 
-// The cutting-conditions window "Режимы резания". It is created hidden at
-// start-up and shown modeless; closing it only hides it, so every text
-// survives until it is shown again. The calculations live in
+// The cutting-conditions window "Режимы резания". It is built when its
+// toolbar button first asks for it and shown modeless; closing it only hides
+// it, so every text survives until it is shown again. The calculations live in
 // CutsCalculations; the handlers only run them.
 class TFormCuts : public QDialog, public cutting::CutsCalculations {
     Q_OBJECT

@@ -42,6 +42,9 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
 done
 # GIO, opened at run time, by the name of the package that holds it.
 grep -Eq '(^|, )libglib2\.0-0(t64)?( |,|$)' <<<"$depends" || fail "Depends lacks GLib: $depends"
+# Qt's own Russian texts, loaded at start-up.
+grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$depends" ||
+    fail "Depends lacks Qt's translations: $depends"
 
 id=io.github.ostrelle.Ostrelle
 desktop=usr/share/applications/$id.desktop

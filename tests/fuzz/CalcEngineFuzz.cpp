@@ -1,5 +1,7 @@
 #include "tests/fuzz/CalcEngineFuzz.h"
 
+#include "tests/fuzz/FuzzInput.h"
+
 #include "calculator/engine/CalcEngine.h"
 #include "common/Errors.h"
 #include "platform/FakePlatform.h"
@@ -21,23 +23,7 @@ public:
     std::string text = "0";
 };
 
-class Input {
-public:
-    Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool AtEnd() const { return pos_ >= size_; }
-    std::uint8_t Byte() { return AtEnd() ? 0 : data_[pos_++]; }
-    std::string Text() {
-        const std::size_t length = std::min<std::size_t>(Byte() % 48, size_ - pos_);
-        std::string text(reinterpret_cast<const char*>(data_ + pos_), length);
-        pos_ += length;
-        return text;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-};
+using Input = FuzzInput;
 
 long double HostNumber(Input& input) {
     const int mantissa = input.Byte();

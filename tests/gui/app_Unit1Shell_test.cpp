@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -251,6 +252,71 @@ TEST_F(ShellTest, ToolButton6BringsTheCuttingWindowToTheFront) {
     EXPECT_TRUE(cuts.isVisible());
     EXPECT_FALSE(cuts.isMinimized());
     EXPECT_EQ(cuts.windowTitle(), QStringLiteral("kept"));
+}
+
+// Ctrl and a digit press the toolbar button of that number, wherever the
+// focus is in the window (a field, the keypad), and type nothing there; the
+// buttons show no hint of it.
+TEST_F(ShellTest, CtrlAndTheButtonsNumberPressesEachToolbarCommand) {
+    const std::vector<FakePlatform::Call> commands = {{"CreateProcess", "explorer.exe"},
+                                                      {"ShellOpen", "winword"},
+                                                      {"CreateProcess", "notepad.exe"},
+                                                      {"ShellOpen", "uedit32"},
+                                                      {"CreateProcess", "mspaint.exe"}};
+    for (const char* focus : {"dxEd", "dxCalculator1"}) {
+        SCOPED_TRACE(focus);
+        platform::ScopedFakePlatform fake;
+        QApplication::setActiveWindow(&window);
+        window.findChild<QWidget*>(QLatin1StringView(focus))->setFocus();
+        for (int number = 1; number <= 5; ++number) {
+            QTest::keyClick(&window, static_cast<Qt::Key>(Qt::Key_0 + number), Qt::ControlModifier);
+            EXPECT_TRUE(testing_gui::WaitUntil([&] {
+                return fake.calls.size() == static_cast<std::size_t>(number);
+            })) << "Ctrl+"
+                << number;
+        }
+        EXPECT_EQ(fake.calls, commands);
+        QTest::keyClick(&window, Qt::Key_6, Qt::ControlModifier);
+        EXPECT_TRUE(testing_gui::WaitUntil([this] { return cuts.isVisible(); })) << "Ctrl+6";
+        cuts.hide();
+        EXPECT_EQ(Part<QLineEdit>("dxEd")->text(), QString());
+        EXPECT_EQ(Part<QWidget>("dxResX")->property("text").toString(), QStringLiteral("0"));
+    }
+    for (int number = 1; number <= 10; ++number) {
+        EXPECT_TRUE(Tool(number)->toolTip().isEmpty()) << number;
+        EXPECT_EQ(Tool(number)->toolButtonStyle(), Qt::ToolButtonIconOnly) << number;
+        // Buttons 7 to 10 have no command and no key.
+        EXPECT_EQ(Tool(number)->shortcut().isEmpty(), number > 6) << number;
+    }
+}
+
+// As the program starts: no cutting window until the button asks for one.
+// It is built hidden then, shown as the one FormCuts, kept with its texts
+// when closed and shown again, and gone with the main window.
+TEST(CuttingWindowOnDemand, TheFirstPressBuildsTheWindowAndLaterPressesShowIt) {
+    ASSERT_EQ(FormCuts, nullptr);
+    {
+        TfrmCalc window;
+        window.show();
+        auto* button = window.findChild<QToolButton*>(QStringLiteral("ToolButton6"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(FormCuts, nullptr);
+        button->click();
+        ASSERT_NE(FormCuts, nullptr);
+        const QPointer<TFormCuts> built = FormCuts;
+        EXPECT_TRUE(built->isVisible());
+        EXPECT_EQ(built->windowTitle(), QStringLiteral("Режимы резания"));
+        auto* diameter = built->findChild<QComboBox*>(QStringLiteral("BaseD"));
+        ASSERT_NE(diameter, nullptr);
+        diameter->setCurrentText(QStringLiteral("25"));
+        built->close();
+        EXPECT_FALSE(built->isVisible());
+        button->click();
+        EXPECT_EQ(FormCuts, built.data());
+        EXPECT_TRUE(built->isVisible());
+        EXPECT_EQ(diameter->currentText(), QStringLiteral("25"));
+    }
+    EXPECT_EQ(FormCuts, nullptr);
 }
 
 TEST_F(ShellTest, HidingIntoTheTrayAndRestoring) {

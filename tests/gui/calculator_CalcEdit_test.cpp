@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -214,6 +218,12 @@ TEST_F(DropDownTest, PressOutsideClosesAndOnTheButtonDoesNotReopen) {
 }
 
 TEST_F(DropDownTest, ErrorWhileWritingClosesTheKeypadFirst) {
+    // The error unwinds through QLineEdit::setText, whose frames (QtWidgets is
+    // built without exceptions) run no destructors: the texts they hold stay
+    // allocated. Nothing in the program throws there; this test does.
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler textsLostInQt;
+#endif
     TdxPopupCalculator* popup = Open("5");
     bool openWhenThrown = false;
     QObject::connect(field, &QLineEdit::textChanged, [this, &openWhenThrown](const QString&) {
@@ -252,7 +262,7 @@ TEST_F(DropDownTest, TheKeypadTakesTheFieldTextWithEitherDecimalMark) {
         {',', "99.0000", "+0,5=", "99,5"},
         {',', "0.500000", "*3=", "1,5"},
         {',', "12,5", "*2=", "25"},
-        {',', "7", "1.5=", "15"}, // a point is not the separator here: ignored
+        {',', "7", "1.5=", "1,5"}, // a point typed is the decimal key too
         {',', "99.0000", "+1,5.5=", "100,55"},
         {'.', "12,5", "*2=", "25"},
         {'.', "99.0000", "-0.5=", "98.5"},

@@ -148,7 +148,7 @@ TEST_F(KeypadTest, KeyAndCharacterTablesReachTheEngine) {
         {"Ctrl and the C key copy", 0x0421, "с", Qt::ControlModifier, "12,5", "12,5"},
         {"Ctrl and the V key paste", 0x041C, "м", Qt::ControlModifier, "9", "9"},
         {"the R key is the reciprocal", 0x041A, "к", Qt::NoModifier, "0,08", "9"},
-        {"a period is ignored", Qt::Key_Period, ".", Qt::NoModifier, "12,5", "9"},
+        {"a period adds no second mark", Qt::Key_Period, ".", Qt::NoModifier, "12,5", "9"},
         {"F9 changes the sign", Qt::Key_F9, "", Qt::NoModifier, "-12,5", "9"},
         {"@ is the root", Qt::Key_At, "@", Qt::NoModifier, "3,535533905933", "9"},
         {"Escape clears", Qt::Key_Escape, "\x1b", Qt::NoModifier, "0", "9"},
@@ -161,6 +161,34 @@ TEST_F(KeypadTest, KeyAndCharacterTablesReachTheEngine) {
         Key(keypad, c.key, c.text, c.modifiers);
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(QString::fromStdString(system.clipboard), c.clipboard);
+    }
+}
+
+// Under either regional separator both marks typed on the keyboard enter the
+// fraction, and a number pasted with either mark is read whole.
+TEST(KeypadDecimalMarks, KeyboardAndPasteTakeEitherMark) {
+    for (const char separator : {',', '.'}) {
+        SCOPED_TRACE(std::string("separator ") + separator);
+        platform::ScopedFakePlatform system;
+        system.decimalSeparator = separator;
+        QWidget window;
+        auto* display = new TdxCalcDisplay(&window);
+        auto* keypad = new TdxCalculator(&window);
+        keypad->setAssociate(display);
+        const QString expected = QStringLiteral("2") + QChar(separator) + QStringLiteral("5");
+        for (const char* typed : {"2.5", "2,5"}) {
+            Key(keypad, Qt::Key_Escape, "\x1b");
+            Type(keypad, typed);
+            EXPECT_EQ(display->text(), expected) << typed;
+        }
+        for (const char* pasted : {"0.502519", "0,502519"}) {
+            Key(keypad, Qt::Key_Escape, "\x1b");
+            system.clipboard = pasted;
+            Key(keypad, Qt::Key_V, "\x16", Qt::ControlModifier);
+            EXPECT_EQ(display->text(),
+                      QStringLiteral("0") + QChar(separator) + QStringLiteral("502519"))
+                << pasted;
+        }
     }
 }
 
@@ -220,7 +248,8 @@ TEST_F(KeypadTest, DecimalKeyFollowsTheRegionalSettingsAndItsCaptionTheNextLayou
     system.decimalSeparator = '.';
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(keypad, &change);
-    Type(keypad, "1,2.5");
+    // The comma typed enters the current separator, a point.
+    Type(keypad, "12,5");
     EXPECT_EQ(Shown(), "12.5");
     EXPECT_EQ(keypad->ButtonCaption(cbDecimal), ",");
     keypad->resize(306, 203);

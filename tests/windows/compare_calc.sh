@@ -22,15 +22,15 @@ abc
 
 0.707106781186547524400844362104849039 0.707106781186547524400844362104849039 -0.5'
 
-cases=0
 failures=0
-# Runs one case through both programs: the arguments, with the input lines on
-# standard input.
-check() {
+cases=0
+# Runs one case through both programs: the arguments, with the bytes of
+# $input on standard input.
+check_input() {
     cases=$((cases + 1))
-    printf '%s\n' "$lines" | "$linux" "$@" >"$work/linux.out" 2>"$work/linux.err"
+    printf '%s' "$input" | "$linux" "$@" >"$work/linux.out" 2>"$work/linux.err"
     local linux_status=$?
-    printf '%s\n' "$lines" | "$wine" "$windows" "$@" 2>"$work/windows.err" |
+    printf '%s' "$input" | "$wine" "$windows" "$@" 2>"$work/windows.err" |
         tr -d '\r' >"$work/windows.out"
     local windows_status=${PIPESTATUS[1]}
     tr -d '\r' <"$work/windows.err" >"$work/windows.err.unix"
@@ -38,10 +38,14 @@ check() {
         ! cmp -s "$work/linux.out" "$work/windows.out" ||
         ! cmp -s "$work/linux.err" "$work/windows.err.unix"; then
         echo "differs: $* (exit $linux_status on Linux, $windows_status on Windows)"
-        diff "$work/linux.out" "$work/windows.out"
-        diff "$work/linux.err" "$work/windows.err.unix"
+        diff -a "$work/linux.out" "$work/windows.out"
+        diff -a "$work/linux.err" "$work/windows.err.unix"
         failures=$((failures + 1))
     fi
+}
+# The same with the input lines above.
+check() {
+    input="$lines"$'\n' check_input "$@"
 }
 
 check angles
@@ -55,6 +59,39 @@ check cut --D 12,5 --z 4 --ap 7 --ae 2 --Vc 180,5 --fz 0,05 --eta 0.85 --force-s
 check cut --D 1e300 --Vc 1e-300
 check cut --Vc 1e400
 check cut --z 0
+# Arguments the ANSI code page lacks: a fullwidth digit is no number, and
+# Cyrillic comes back in the error line as typed.
+check angles "１ 0 0"
+check cut --ap=１２
+check vector "угол 45"
+check cut --eta=семьдесят
+# A Ctrl-Z byte in piped input is data, not its end.
+input=$'1 1 1\n\x1a\n0 1 0\n' check_input angles
+# In a console window the program's Russian and the arguments show as on
+# Linux. Wine draws its console on a terminal here (script gives it one), with
+# control sequences in between and cursor moves for some blanks: both are
+# left out of the comparison.
+check_console() {
+    local expected=${1// /}
+    shift
+    cases=$((cases + 1))
+    local shown
+    shown=$(script -qec "$(printf '%q ' "$wine" "$windows" "$@")" /dev/null </dev/null |
+        sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' | tr -d ' ')
+    case "$shown" in
+    *"$expected"*) ;;
+    *)
+        echo "differs: $* in a console shows, without \"$expected\":"
+        echo "$shown"
+        failures=$((failures + 1))
+        ;;
+    esac
+}
+check_console "'диаметра инструмента'" cut --D=0
+check_console "= 0 об/мин" cut --D=0
+check_console 'no number in "угол 45"' vector "угол 45"
+# Where the force has 18 digits, its last one too.
+check cut --ae=3.72751e+18
 
 echo "$failures of $cases cases differ"
 [ "$failures" -eq 0 ]

@@ -1,0 +1,123 @@
+#include "ui/ProgramLook.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <cmath>
+
+namespace ui {
+namespace {
+
+// One family, the one that exists: a font naming absent families first would
+// walk the list again at every size and weight made from it.
+QFont ResolvedFont(const QFont& wanted) {
+    QFont font(QFontInfo(wanted).family());
+    font.setPixelSize(wanted.pixelSize());
+    font.setBold(wanted.bold());
+    return font;
+}
+
+bool WholeScale(qreal factor) {
+    return std::abs(factor - std::round(factor)) < 1e-9;
+}
+
+} // namespace
+
+const QFont& ProgramFont() {
+    static const QFont font = [] {
+        QFont wanted;
+        wanted.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                            QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                            QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")});
+        wanted.setPixelSize(11);
+        return ResolvedFont(wanted);
+    }();
+    return font;
+}
+
+const QFont& CaptionBarFont() {
+    static const QFont font = [] {
+        QFont wanted(QStringLiteral("Sans Serif"));
+        wanted.setPixelSize(11);
+        wanted.setBold(true);
+        return ResolvedFont(wanted);
+    }();
+    return font;
+}
+
+const QPalette& ProgramPalette() {
+    static const QPalette palette = [] {
+        QPalette light = ProgramStyle().standardPalette();
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colorGroup = static_cast<QPalette::ColorGroup>(group);
+                const auto colorRole = static_cast<QPalette::ColorRole>(role);
+                light.setBrush(colorGroup, colorRole, light.brush(colorGroup, colorRole));
+            }
+        }
+        return light;
+    }();
+    return palette;
+}
+
+ProgramStyle::ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    if (element != PE_FrameTabWidget) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    PaintWholePixels(*painter, option->rect, [&](QPainter& whole) {
+        QProxyStyle::drawPrimitive(element, option, &whole, widget);
+    });
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    if (element != CE_ShapedFrame) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    PaintWholePixels(*painter, option->rect, [&](QPainter& whole) {
+        QProxyStyle::drawControl(element, option, &whole, widget);
+    });
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    if (control != CC_ComboBox) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    PaintWholePixels(*painter, option->rect, [&](QPainter& whole) {
+        QProxyStyle::drawComplexControl(control, option, &whole, widget);
+    });
+}
+
+void PaintWholePixels(QPainter& painter, const QRect& area,
+                      const std::function<void(QPainter&)>& paint) {
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() <= QTransform::TxScale && WholeScale(toDevice.m11()) &&
+        WholeScale(toDevice.m22()) && WholeScale(toDevice.dx()) && WholeScale(toDevice.dy())) {
+        paint(painter);
+        return;
+    }
+    if (area.isEmpty())
+        return;
+    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter atScaleOne(&picture);
+        atScaleOne.translate(-area.topLeft());
+        paint(atScaleOne);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(area, picture);
+    painter.restore();
+}
+
+} // namespace ui
