@@ -45,7 +45,7 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
     // Each tab's caption is a point beside the picture of its direction; a
     // screen reader names the tab by the direction.
     QTabBar* tabs = tbSphera->tabBar();
-    tabs->setIconSize(QSize(105, 18));
+    tabs->setIconSize(QSize(105, 20));
     for (const QString& direction :
          {QStringLiteral("(φ, θ, r)->(i,j,k)"), QStringLiteral("(i,j,k)->(φ, θ, r)")}) {
         const int index = tabs->addTab(pictures::TabPicture(direction), QStringLiteral("."));
@@ -86,7 +86,7 @@ void TfrmCalc::SetUpPictures() {
 // The keypad computes into its display; the vector fields drop down flat
 // extra-flat keypads.
 void TfrmCalc::SetUpCalculator() {
-    dxCalculator1->setBorderStyle(bsSingle);
+    dxCalculator1->SetBorderStyle(bsSingle);
     dxCalculator1->setAssociate(dxResX);
     for (TdxCalcEdit* field : {dxtheta, dxf, dxi, dxj, dxk}) {
         field->setPopupBorder(pbFlat);

@@ -2,6 +2,7 @@
 
 #include "cli/Json.h"
 #include "cli/LineAnswer.h"
+#include "common/DecimalScanner.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,9 +24,7 @@ constexpr Column kColumns[] = {
 };
 
 bool IsBlank(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-    });
+    return std::all_of(line.begin(), line.end(), common::IsSpace);
 }
 
 void AppendFields(const LineAnswer& answer, bool json, std::string& out) {

@@ -8,6 +8,13 @@ if(OSTRELLE_MINGW_CXX AND EXISTS /usr/lib/wine/wine64 AND NOT OSTRELLE_SANITIZE
 else()
     set(cross_build_default OFF)
 endif()
+# What this machine lacks for the cross build; the suite reports its tests
+# skipped for that reason.
+if(NOT OSTRELLE_MINGW_CXX)
+    set(OSTRELLE_WINDOWS_CROSS_MISSING "the MinGW-w64 compiler x86_64-w64-mingw32-g++-posix")
+elseif(NOT EXISTS /usr/lib/wine/wine64)
+    set(OSTRELLE_WINDOWS_CROSS_MISSING "Wine (/usr/lib/wine/wine64)")
+endif()
 option(OSTRELLE_WINDOWS_CROSS
        "Cross-build the Qt-free part for Windows and run its tests under Wine"
        ${cross_build_default})

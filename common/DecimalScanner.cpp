@@ -6,10 +6,6 @@ namespace {
 // Exponents are not read beyond this; only the direction matters there.
 constexpr long long kExponentLimit = 1'000'000;
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -80,6 +76,10 @@ bool DecimalNumber::IsHuge() const {
         order = -static_cast<long long>(first);
     }
     return order + exponent > 0;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 std::optional<DecimalNumber> ScanDecimal(std::string_view text, std::size_t pos,

@@ -33,6 +33,10 @@ struct DecimalNumber {
     bool IsHuge() const;
 };
 
+// White space as the scanner skips it before a number: the C locale's,
+// whatever the program's locale.
+bool IsSpace(char c);
+
 // Scans the number that starts at `pos` after any white space. A separator is
 // any character of `separators`; an 'e' or 'E' without digits after it is not
 // part of the number. No hex, no "inf" or "nan" words. Empty when no number

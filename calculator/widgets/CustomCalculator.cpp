@@ -125,27 +125,27 @@ void TCustomdxCalculator::ReadRegionalSettings() {
     }
 }
 
-void TCustomdxCalculator::setAutoFontSize(bool on) {
+void TCustomdxCalculator::SetAutoFontSize(bool on) {
     autoFontSize_ = on;
     update();
 }
 
-void TCustomdxCalculator::setButtonStyle(TdxButtonStyle style) {
+void TCustomdxCalculator::SetButtonStyle(TdxButtonStyle style) {
     buttonStyle_ = style;
     update();
 }
 
-void TCustomdxCalculator::setShowButtonFrame(bool on) {
+void TCustomdxCalculator::SetShowButtonFrame(bool on) {
     showButtonFrame_ = on;
     update();
 }
 
-void TCustomdxCalculator::setShowFocusRect(bool on) {
+void TCustomdxCalculator::SetShowFocusRect(bool on) {
     showFocusRect_ = on;
     update();
 }
 
-void TCustomdxCalculator::setBorderStyle(TdxBorderStyle style) {
+void TCustomdxCalculator::SetBorderStyle(TdxBorderStyle style) {
     borderStyle_ = style;
     // The keypad has no three-dimensional look of its own: a single border is one pixel.
     setFrameStyle(style == bsSingle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);

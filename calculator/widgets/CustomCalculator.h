@@ -25,16 +25,16 @@ class TCustomdxCalculator : public QFrame, public calculator::CalcEngine {
 public:
     explicit TCustomdxCalculator(QWidget* parent = nullptr);
 
-    bool autoFontSize() const { return autoFontSize_; }
-    void setAutoFontSize(bool on);
-    TdxButtonStyle buttonStyle() const { return buttonStyle_; }
-    void setButtonStyle(TdxButtonStyle style);
-    bool showButtonFrame() const { return showButtonFrame_; }
-    void setShowButtonFrame(bool on);
-    bool showFocusRect() const { return showFocusRect_; }
-    void setShowFocusRect(bool on);
-    TdxBorderStyle borderStyle() const { return borderStyle_; }
-    void setBorderStyle(TdxBorderStyle style);
+    bool AutoFontSize() const { return autoFontSize_; }
+    void SetAutoFontSize(bool on);
+    TdxButtonStyle ButtonStyle() const { return buttonStyle_; }
+    void SetButtonStyle(TdxButtonStyle style);
+    bool ShowButtonFrame() const { return showButtonFrame_; }
+    void SetShowButtonFrame(bool on);
+    bool ShowFocusRect() const { return showFocusRect_; }
+    void SetShowFocusRect(bool on);
+    TdxBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TdxBorderStyle style);
 
     // Derives the layout metrics from a client size, lays the buttons out and
     // snaps the keypad to the layout.

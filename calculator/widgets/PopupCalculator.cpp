@@ -12,7 +12,7 @@ TdxPopupCalculator::TdxPopupCalculator(QLineEdit* field, const TdxPopupSettings&
     // active; clicks on it never move the focus.
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::NoFocus);
-    setShowFocusRect(false);
+    SetShowFocusRect(false);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state != Qt::ApplicationActive && isVisible())
@@ -23,8 +23,8 @@ TdxPopupCalculator::TdxPopupCalculator(QLineEdit* field, const TdxPopupSettings&
 
 void TdxPopupCalculator::ApplySettings() {
     SetBeepOnError(settings_.beepOnError);
-    setButtonStyle(settings_.buttonStyle);
-    setShowButtonFrame(settings_.showButtonFrame);
+    SetButtonStyle(settings_.buttonStyle);
+    SetShowButtonFrame(settings_.showButtonFrame);
     SetPrecision(settings_.precision);
 }
 

@@ -69,9 +69,9 @@ TEST_F(DropDownTest, OpensBelowTheFieldWithItsSettings) {
     EXPECT_TRUE(field->droppedDown());
     EXPECT_EQ(popup->pos(), field->mapToGlobal(QPoint(0, field->height())));
     EXPECT_EQ(popup->size(), QSize(206, 136));
-    EXPECT_EQ(popup->buttonStyle(), bsExtraFlat);
-    EXPECT_TRUE(popup->showButtonFrame());
-    EXPECT_FALSE(popup->showFocusRect());
+    EXPECT_EQ(popup->ButtonStyle(), bsExtraFlat);
+    EXPECT_TRUE(popup->ShowButtonFrame());
+    EXPECT_FALSE(popup->ShowFocusRect());
     EXPECT_EQ(popup->focusPolicy(), Qt::NoFocus);
     field->DropDown(); // already open: nothing
     EXPECT_TRUE(IsOpen());
@@ -172,8 +172,8 @@ TEST_F(DropDownTest, SettingsChangedAfterTheFirstOpeningReachTheKeypad) {
     font.setBold(!font.bold());
     field->setFont(font);
     ASSERT_EQ(Open("1"), popup);
-    EXPECT_EQ(popup->buttonStyle(), bsFlat);
-    EXPECT_FALSE(popup->showButtonFrame());
+    EXPECT_EQ(popup->ButtonStyle(), bsFlat);
+    EXPECT_FALSE(popup->ShowButtonFrame());
     EXPECT_EQ(popup->Precision(), 5);
     EXPECT_FALSE(popup->BeepOnError());
     EXPECT_EQ(popup->font(), font);

@@ -28,7 +28,7 @@ protected:
         window.resize(300, 250);
         display = new TdxCalcDisplay(&window);
         keypad = new TdxCalculator(&window);
-        keypad->setBorderStyle(bsSingle);
+        keypad->SetBorderStyle(bsSingle);
         keypad->setGeometry(0, 30, 206, 136);
         keypad->setAssociate(display);
         window.show();
@@ -224,7 +224,7 @@ TEST_F(KeypadTest, MemoryButtonsAreGrayedWhileMemoryIsZeroAndStillWork) {
 }
 
 TEST_F(KeypadTest, ExtraFlatStyleTracksTheHotButton) {
-    keypad->setButtonStyle(bsExtraFlat);
+    keypad->SetButtonStyle(bsExtraFlat);
     Mouse(keypad, QEvent::MouseMove, Centre(cbNum8), Qt::NoButton);
     EXPECT_EQ(keypad->HotButton(), cbNum8);
     Mouse(keypad, QEvent::MouseMove, QPoint(38, 71), Qt::NoButton);

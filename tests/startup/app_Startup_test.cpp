@@ -3,6 +3,8 @@
 #include "ui/MessageBox.h"
 
 #include <QApplication>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@ public:
 struct ShownBox {
     ui::MessageBoxRequest request;
     bool applicationAlive;
+    int loopLevel; // message loops running while the box is shown
 };
 
 // Start-up owns the application object, so this program has none of its own.
@@ -35,12 +38,19 @@ TEST(RunProgram, AFailingWindowIsReportedWhileTheApplicationLives) {
         std::vector<ShownBox> boxes;
         const ui::MessageBoxHandler previous =
             ui::SetMessageBoxHandler([&boxes](const ui::MessageBoxRequest& request) {
-                boxes.push_back({request, qobject_cast<QApplication*>(qApp) != nullptr});
+                boxes.push_back({request, qobject_cast<QApplication*>(qApp) != nullptr,
+                                 QThread::currentThread()->loopLevel()});
             });
         char name[] = "ostrelle";
         char* argv[] = {name, nullptr};
         int argc = 1;
-        const int code = app::RunProgram(argc, argv, [&c](ui::Application& application) {
+        // Runs (and ends) the message loop if start-up enters it after the failure.
+        bool loopEntered = false;
+        const int code = app::RunProgram(argc, argv, [&](ui::Application& application) {
+            QTimer::singleShot(0, &application, [&] {
+                loopEntered = true;
+                QCoreApplication::quit();
+            });
             FailingWindow window(c.reason);
             window.show();
             application.exec();
@@ -50,6 +60,8 @@ TEST(RunProgram, AFailingWindowIsReportedWhileTheApplicationLives) {
         EXPECT_EQ(code, 0) << c.reason;
         ASSERT_EQ(boxes.size(), 1u) << c.reason;
         EXPECT_TRUE(boxes[0].applicationAlive) << c.reason;
+        EXPECT_EQ(boxes[0].loopLevel, 0) << c.reason;
+        EXPECT_FALSE(loopEntered) << c.reason;
         EXPECT_EQ(boxes[0].request.text, QString::fromUtf8(c.shown));
         EXPECT_EQ(boxes[0].request.caption, QStringLiteral("ostrelle"));
         EXPECT_EQ(boxes[0].request.icon, ui::BoxIcon::Error);

@@ -1,20 +1,34 @@
 #!/bin/bash
 # Runs a command on an X server of its own, optionally under a window manager
 # that gives the focus to every window it maps, as desktops do:
-#   own_display.sh [--window-manager] COMMAND [ARGUMENT...]
+#   own_display.sh [--window-manager] [--needs TOOL]... COMMAND [ARGUMENT...]
 # Xvfb chooses a free display itself and names it once it takes connections,
 # so runs started together never share a server. The window manager counts as
 # ready only when it runs its start-up command, which openbox does after
 # taking the input focus for itself: a window shown before that loses its
-# activation. Exits with the command's code, or 1 when either does not come.
+# activation. Exits with the command's code, or 1 when either does not come;
+# with 77 (skipped) and the reason where Xvfb, the window manager or a tool the
+# command needs is not installed.
 set -u
 ready_seconds=60
 
 window_manager=false
+needed=(Xvfb)
 if [ "${1:-}" = "--window-manager" ]; then
     window_manager=true
+    needed+=(openbox)
     shift
 fi
+while [ "${1:-}" = "--needs" ]; do
+    needed+=("$2")
+    shift 2
+done
+for tool in "${needed[@]}"; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed (bash scripts/install-deps.sh --test installs it)"
+        exit 77
+    fi
+done
 
 logs=$(mktemp -d)
 started=()
