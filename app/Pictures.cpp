@@ -118,10 +118,10 @@ QIcon ProgramIcon() {
 }
 
 QPixmap TabPicture(const QString& text) {
-    return Drawn(105, 20, [&](QPainter& p) {
+    return Drawn(105, 18, [&](QPainter& p) {
         SetFont(p, 11, true);
         p.setPen(QColor(0, 0, 128));
-        p.drawText(QRect(0, 0, 105, 20), Qt::AlignCenter, text);
+        p.drawText(QRect(0, 0, 105, 18), Qt::AlignCenter, text);
     });
 }
 

@@ -9,9 +9,12 @@
 namespace pictures {
 
 QIcon ProgramIcon();                     // 32 x 32: a direction arrow over the axes
-QPixmap TabPicture(const QString& text); // 105 x 20: a tab's conversion direction
+QPixmap TabPicture(const QString& text); // 105 x 18: a tab's conversion direction
 QIcon ExclamationGlyph();                // the note button
 QIcon TransferGlyph();                   // fields to line: two letters with arrows
+
+// The tab pictures were drawn 105 x 20; at 18 the tab strip keeps the height
+// the window's layout gives it.
 
 // The launcher's pictures, 24 x 24, in button order.
 enum class Tool { Explorer, WordProcessor, Notepad, ProgrammersEditor, Paint, MillingCutter };

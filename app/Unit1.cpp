@@ -45,7 +45,7 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
     // Each tab's caption is a point beside the picture of its direction; a
     // screen reader names the tab by the direction.
     QTabBar* tabs = tbSphera->tabBar();
-    tabs->setIconSize(QSize(105, 20));
+    tabs->setIconSize(QSize(105, 18));
     for (const QString& direction :
          {QStringLiteral("(φ, θ, r)->(i,j,k)"), QStringLiteral("(i,j,k)->(φ, θ, r)")}) {
         const int index = tabs->addTab(pictures::TabPicture(direction), QStringLiteral("."));
