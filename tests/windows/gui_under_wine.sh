@@ -57,11 +57,22 @@ field_text() {
     echo "$text"
 }
 
-expect_field() {
-    local what=$1 window=$2 x=$3 y=$4 expected=$5 actual
-    actual=$(field_text "$window" "$x" "$y")
-    [ "$actual" = "$expected" ] || fail "$what: '$actual', expected '$expected'"
+# Does ACTION (a command and its arguments) until the field at (X, Y) of the
+# window shows EXPECTED: an action the program was not yet ready for is
+# simply done again, and each is done so that doing it twice does no harm.
+until_field_shows() {
+    local what=$1 window=$2 x=$3 y=$4 expected=$5 actual deadline=$((SECONDS + seconds))
+    shift 5
+    until actual=$(field_text "$window" "$x" "$y") && [ "$actual" = "$expected" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what: '$actual', expected '$expected'"
+        "$@"
+    done
     echo "$what = $actual"
+}
+
+# Where the caller asks for them, the screen with both windows, for a look beside the Linux program.
+shoot() {
+    [ -n "${OSTRELLE_SCREENSHOTS:-}" ] && import -window root "$OSTRELLE_SCREENSHOTS/$1.png"
 }
 
 # A program started while the prefix's server from an earlier test is ending
@@ -69,35 +80,40 @@ expect_field() {
 "$(dirname "$wine")/wineserver" --wait
 "$wine" "$program" &
 pid=$!
-# Where the caller asks for them, the screen with both windows and its tray
-# balloon, for a look beside the Linux program.
-shoot() {
-    [ -n "${OSTRELLE_SCREENSHOTS:-}" ] && import -window root "$OSTRELLE_SCREENSHOTS/$1.png"
-}
 
 main=$(await_window --class ostrelle)
 [ -n "$main" ] || fail "no main window"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH x $HEIGHT" = "291 x 392" ] || fail "main window is $WIDTH x $HEIGHT"
 
-# The caption bar is drawn: its close button shows the red cross.
-red=$(import -window "$main" -crop 16x14+$((close_button[0] - 8))+$((close_button[1] - 7)) \
-          -format '%c' histogram:info:- | grep -c -E '\((2[0-9][0-9]|1[5-9][0-9]),( *[0-6]?[0-9]),( *[0-6]?[0-9])\)')
-[ "$red" -gt 0 ] || fail "no close button drawn in the caption bar"
+# The caption bar is drawn: its close button shows the red cross, once the
+# window has painted after its map.
+close_button_drawn() {
+    import -window "$main" -crop 16x14+$((close_button[0] - 8))+$((close_button[1] - 7)) \
+        -format '%c' histogram:info:- |
+        grep -q -E '\((2[0-9][0-9]|1[5-9][0-9]),( *[0-6]?[0-9]),( *[0-6]?[0-9])\)'
+}
+deadline=$((SECONDS + seconds))
+until close_button_drawn; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no close button drawn in the caption bar"
+done
 
-click "$main" "${vector_tab[@]}"
-click "$main" "${free_text_line[@]}"
-xdotool type --window "$main" --delay 50 "1 1 1"
+type_direction() {
+    click "$main" "${vector_tab[@]}"
+    click "$main" "${free_text_line[@]}"
+    xdotool key --window "$main" ctrl+a
+    xdotool type --window "$main" --delay 50 "1 1 1"
+}
 read -r theta phi _ < <("$calc" angles "1 1 1")
-expect_field "Theta" "$main" "${theta_field[@]}" "$theta"
-expect_field "Phi" "$main" "${phi_field[@]}" "$phi"
+until_field_shows "Theta" "$main" "${theta_field[@]}" "$theta" type_direction
+until_field_shows "Phi" "$main" "${phi_field[@]}" "$phi" true
 
 click "$main" "${cutting_button[@]}"
 cutting=$(await_window --name 'Режимы резания')
 [ -n "$cutting" ] || fail "«Режимы резания» did not open"
-click "$cutting" "${cutting_calculate[@]}"
 spindle_speed=$("$calc" cut | sed -n 's/^n = \([^ ]*\) .*/\1/p')
-expect_field "n" "$cutting" "${spindle_speed_field[@]}" "$spindle_speed"
+until_field_shows "n" "$cutting" "${spindle_speed_field[@]}" "$spindle_speed" \
+    click "$cutting" "${cutting_calculate[@]}"
 shoot windows
 
 # «Режимы резания» may lie over the main window: bring that to the front.
