@@ -40,9 +40,13 @@ const QFont& ProgramFont() {
 const QFont& CaptionBarFont() {
     static const QFont font = [] {
         QFont wanted;
-        // Windows knows no "Sans Serif": its sans serifs follow.
-        wanted.setFamilies({QStringLiteral("Sans Serif"), QStringLiteral("Arial"),
-                            QStringLiteral("Liberation Sans")});
+#ifdef Q_OS_WIN
+        // Windows has no family named "Sans Serif": its own sans serif is
+        // Arial (Liberation Sans where Wine runs it without Microsoft's fonts).
+        wanted.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+#else
+        wanted.setFamily(QStringLiteral("Sans Serif"));
+#endif
         wanted.setPixelSize(11);
         wanted.setBold(true);
         return ResolvedFont(wanted);
