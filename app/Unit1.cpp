@@ -110,19 +110,19 @@ void TfrmCalc::ConnectHandlers() {
     ui::ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TfrmCalc::BitBtn1Click);
 }
 
-QLineEdit* TfrmCalc::Field(vector::VectorField field) const {
+QLineEdit* TfrmCalc::Field(direction::VectorField field) const {
     switch (field) {
-    case vector::VectorField::Theta:
+    case direction::VectorField::Theta:
         return dxtheta;
-    case vector::VectorField::Phi:
+    case direction::VectorField::Phi:
         return dxf;
-    case vector::VectorField::R:
+    case direction::VectorField::R:
         return dxR;
-    case vector::VectorField::I:
+    case direction::VectorField::I:
         return dxi;
-    case vector::VectorField::J:
+    case direction::VectorField::J:
         return dxj;
-    case vector::VectorField::K:
+    case direction::VectorField::K:
         return dxk;
     }
     return nullptr;
@@ -132,11 +132,11 @@ int TfrmCalc::SelectedTab() const {
     return tbSphera->TabIndex();
 }
 
-std::string TfrmCalc::FieldText(vector::VectorField field) const {
+std::string TfrmCalc::FieldText(direction::VectorField field) const {
     return Field(field)->text().toStdString();
 }
 
-void TfrmCalc::SetFieldText(vector::VectorField field, const std::string& text) {
+void TfrmCalc::SetFieldText(direction::VectorField field, const std::string& text) {
     QLineEdit* edit = Field(field);
     edit->setText(ui::ToQString(text));
     edit->repaint();

@@ -16,7 +16,7 @@ class TFormCuts;
 
 // The main window: the vector panel above, the desk calculator and the
 // launcher below.
-class TfrmCalc : public QWidget, public vector::VectorPanel, private Ui::TfrmCalc {
+class TfrmCalc : public QWidget, public direction::VectorPanel, private Ui::TfrmCalc {
     Q_OBJECT
 
 public:
@@ -36,8 +36,8 @@ public:
 
 protected:
     int SelectedTab() const override;
-    std::string FieldText(vector::VectorField field) const override;
-    void SetFieldText(vector::VectorField field, const std::string& text) override;
+    std::string FieldText(direction::VectorField field) const override;
+    void SetFieldText(direction::VectorField field, const std::string& text) override;
     std::string LineText() const override;
     void SetLineText(const std::string& text) override;
     void ShowNotice(const std::string& text) override;
@@ -71,7 +71,7 @@ private:
     void ToolButton6Click(QObject* Sender);
     TFormCuts& CuttingWindow();
 
-    QLineEdit* Field(vector::VectorField field) const;
+    QLineEdit* Field(direction::VectorField field) const;
     void SetUpPictures();
     void SetUpFonts();
     void SetUpCalculator();

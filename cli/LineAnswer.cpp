@@ -9,11 +9,11 @@
 
 namespace cli {
 
-using vector::VectorField;
+using direction::VectorField;
 
 bool LineAnswer::Type(std::string_view line) {
     try {
-        const auto read = vector::ReadLineValues(line);
+        const auto read = direction::ReadLineValues(line);
         // The window shows 0, 0, 1 for such a line; a script more likely
         // holds a fault there.
         if (read.count == 0) {
@@ -52,11 +52,11 @@ void LineAnswer::WriteIfChanged(VectorField field, double shown, double value) {
 
 // The angles as the panel reads them back from their fields; r takes no part.
 void LineAnswer::AnglesToVector(const std::array<double, 3>& typed) {
-    vector::Angles angles{WriteAndReadBack(VectorField::Theta, typed[0]),
-                          WriteAndReadBack(VectorField::Phi, typed[1]), 0};
-    vector::Components components;
-    angles = vector::ReducedAngles(angles);
-    vector::SphereConvert(vector::Direction::AnglesToVector, angles, components);
+    direction::Angles angles{WriteAndReadBack(VectorField::Theta, typed[0]),
+                             WriteAndReadBack(VectorField::Phi, typed[1]), 0};
+    direction::Components components;
+    angles = direction::ReducedAngles(angles);
+    direction::SphereConvert(direction::Direction::AnglesToVector, angles, components);
     Write(VectorField::Theta, angles.theta);
     Write(VectorField::Phi, angles.phi);
     Write(VectorField::R, angles.r);
@@ -67,14 +67,14 @@ void LineAnswer::AnglesToVector(const std::array<double, 3>& typed) {
 
 // The unit vector as the panel reads it back from its fields, then the angles.
 void LineAnswer::VectorToAngles(const std::array<double, 3>& typed) {
-    const vector::Components unit =
-        vector::CheckedNormalized(vector::Components{typed[0], typed[1], typed[2]});
-    const vector::Components shown{WriteAndReadBack(VectorField::I, unit.i),
-                                   WriteAndReadBack(VectorField::J, unit.j),
-                                   WriteAndReadBack(VectorField::K, unit.k)};
-    vector::Components components = vector::CheckedNormalized(shown);
-    vector::Angles angles;
-    vector::SphereConvert(vector::Direction::VectorToAngles, angles, components);
+    const direction::Components unit =
+        direction::CheckedNormalized(direction::Components{typed[0], typed[1], typed[2]});
+    const direction::Components shown{WriteAndReadBack(VectorField::I, unit.i),
+                                      WriteAndReadBack(VectorField::J, unit.j),
+                                      WriteAndReadBack(VectorField::K, unit.k)};
+    direction::Components components = direction::CheckedNormalized(shown);
+    direction::Angles angles;
+    direction::SphereConvert(direction::Direction::VectorToAngles, angles, components);
     Write(VectorField::Theta, angles.theta);
     Write(VectorField::Phi, angles.phi);
     Write(VectorField::R, angles.r);

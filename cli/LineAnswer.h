@@ -22,20 +22,22 @@ public:
     // False when the line gives no direction; Reason() then says why.
     bool Type(std::string_view line);
 
-    std::string_view Text(vector::VectorField field) const {
+    std::string_view Text(direction::VectorField field) const {
         return {texts_[Index(field)].data(), sizes_[Index(field)]};
     }
     const std::string& Reason() const { return reason_; }
 
 private:
-    static std::size_t Index(vector::VectorField field) { return static_cast<std::size_t>(field); }
+    static std::size_t Index(direction::VectorField field) {
+        return static_cast<std::size_t>(field);
+    }
 
     void AnglesToVector(const std::array<double, 3>& typed);
     void VectorToAngles(const std::array<double, 3>& typed);
-    void Write(vector::VectorField field, double value);
+    void Write(direction::VectorField field, double value);
     // Writes the field and gives the value the panel reads back from it.
-    double WriteAndReadBack(vector::VectorField field, double value);
-    void WriteIfChanged(vector::VectorField field, double shown, double value);
+    double WriteAndReadBack(direction::VectorField field, double value);
+    void WriteIfChanged(direction::VectorField field, double shown, double value);
 
     int tab_;
     std::array<std::array<char, common::kMaxNumberText>, 6> texts_;

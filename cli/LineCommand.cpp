@@ -12,7 +12,7 @@
 namespace cli {
 namespace {
 
-using vector::VectorField;
+using direction::VectorField;
 
 struct Column {
     VectorField field;

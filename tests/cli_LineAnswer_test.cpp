@@ -20,7 +20,7 @@
 // over lines drawn at random from what a script or a CAD listing may hold.
 namespace {
 
-using vector::VectorField;
+using direction::VectorField;
 
 constexpr std::array<VectorField, 6> kFields = {VectorField::Theta, VectorField::Phi,
                                                 VectorField::R,     VectorField::I,
@@ -34,7 +34,7 @@ public:
     // The six texts shown, or why the line gives no direction.
     std::optional<std::string> Type(std::string_view line, std::array<std::string, 6>& shown) {
         try {
-            if (vector::ReadLineValues(line).count == 0)
+            if (direction::ReadLineValues(line).count == 0)
                 return "no number";
             VectorPanelTexts::Type(line);
         } catch (const common::Error& error) {

@@ -12,7 +12,7 @@ TEST(ReadLineValues, ReadsUpToThreeNumbersFromTheWholeLine) {
     const std::string sqrtHalf = "0.707106781186547524400844362104849039";
     const struct {
         std::string line;
-        vector::LineValues read;
+        direction::LineValues read;
     } cases[] = {
         {"", {{0, 0, 1}, 0}},
         {"abc 1 2", {{0, 0, 1}, 0}},
@@ -28,7 +28,7 @@ TEST(ReadLineValues, ReadsUpToThreeNumbersFromTheWholeLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE('"' + c.line + '"');
-        const vector::LineValues read = vector::ReadLineValues(c.line);
+        const direction::LineValues read = direction::ReadLineValues(c.line);
         EXPECT_EQ(read.count, c.read.count);
         for (std::size_t n = 0; n < 3; ++n)
             EXPECT_DOUBLE_EQ(read.values[n], c.read.values[n]) << n;
@@ -39,14 +39,14 @@ TEST(ReadLineValues, ANumberBeyondTheDoubleRangeIsAnOverflow) {
     for (const char* line : {"1e400 30", "1 -1,5e999", "1 2 1e309"}) {
         SCOPED_TRACE(line);
         try {
-            vector::ReadLineValues(line);
+            direction::ReadLineValues(line);
             ADD_FAILURE() << "no error";
         } catch (const common::FloatError& error) {
             EXPECT_STREQ(error.what(), "Floating point overflow");
         }
     }
     // Reading stops after the third number; what follows is not read.
-    EXPECT_EQ(vector::ReadLineValues("1 2 3 1e400").count, 3);
+    EXPECT_EQ(direction::ReadLineValues("1 2 3 1e400").count, 3);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 namespace {
 
 TEST(Sphere, DegreeFactorIsTheHistoricalOne) {
-    double factor = vector::DegToRad;
+    double factor = direction::DegToRad;
     unsigned long long bits;
     std::memcpy(&bits, &factor, sizeof bits);
     EXPECT_EQ(bits, 0x3F91DF469D353918ull);

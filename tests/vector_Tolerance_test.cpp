@@ -8,10 +8,10 @@
 
 namespace {
 
-using vector::EqualTol;
-using vector::GreaterEqualTol;
-using vector::WrapAngle;
-using vector::ZeroTol;
+using direction::EqualTol;
+using direction::GreaterEqualTol;
+using direction::WrapAngle;
+using direction::ZeroTol;
 
 TEST(Tolerance, ADifferenceOfExactlyTolCountsAsEqual) {
     EXPECT_TRUE(EqualTol(0, 1e-6));
@@ -59,8 +59,8 @@ TEST(WrapAngle, NonFiniteIsAnInvalidOperation) {
 }
 
 TEST(CommaToPoint, ReplacesEveryCommaOnly) {
-    EXPECT_EQ(vector::CommaToPoint("1,5e2,x"), "1.5e2.x");
-    EXPECT_EQ(vector::CommaToPoint(""), "");
+    EXPECT_EQ(direction::CommaToPoint("1,5e2,x"), "1.5e2.x");
+    EXPECT_EQ(direction::CommaToPoint(""), "");
 }
 
 } // namespace

@@ -10,10 +10,10 @@
 
 namespace {
 
-using vector::VectorField;
+using direction::VectorField;
 
 // The panel over a map of field texts.
-class FakePanel : public vector::VectorPanel {
+class FakePanel : public direction::VectorPanel {
 public:
     int tab = 0;
     std::map<VectorField, std::string> fields{{VectorField::Theta, "0"}, {VectorField::Phi, "0"},

@@ -3,7 +3,7 @@
 #include "common/FloatFaults.h"
 #include "common/NumberText.h"
 
-namespace vector {
+namespace direction {
 namespace {
 
 // Separators read as blanks do: skipped with them before each number, where
@@ -36,4 +36,4 @@ LineValues ReadLineValues(std::string_view line) {
     return read;
 }
 
-} // namespace vector
+} // namespace direction

@@ -5,7 +5,7 @@
 
 // The free-text line of the vector panel: up to three numbers typed in one
 // line, as copied from a CAD system or a program listing.
-namespace vector {
+namespace direction {
 
 struct LineValues {
     std::array<double, 3> values; // unread values keep 0, 0, 1
@@ -18,4 +18,4 @@ struct LineValues {
 // for a number beyond the double range.
 LineValues ReadLineValues(std::string_view line);
 
-} // namespace vector
+} // namespace direction

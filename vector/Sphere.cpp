@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vector {
+namespace direction {
 namespace {
 
 double Length(const Components& v) {
@@ -80,4 +80,4 @@ int SphereConvert(Direction direction, Angles& angles, Components& vector) {
     return 0;
 }
 
-} // namespace vector
+} // namespace direction

@@ -2,7 +2,7 @@
 
 // The two forms of a direction: spherical angles in degrees and the
 // components of the unit vector.
-namespace vector {
+namespace direction {
 
 // Degrees to radians as the panel has always converted them: 3.1415926 / 180,
 // not pi / 180.
@@ -40,4 +40,4 @@ Components CheckedNormalized(Components vector);
 // Phi into -360..360.
 Angles ReducedAngles(Angles typed);
 
-} // namespace vector
+} // namespace direction

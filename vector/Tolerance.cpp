@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vector {
+namespace direction {
 namespace {
 
 // Beyond this many periods the stepping loops would take noticeable time; the
@@ -50,4 +50,4 @@ std::string CommaToPoint(std::string_view text) {
     return result;
 }
 
-} // namespace vector
+} // namespace direction

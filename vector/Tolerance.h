@@ -6,7 +6,7 @@
 // Comparisons with the vector panel's absolute tolerance. Each is written as
 // "true unless the opposite strict comparison holds", so a difference of
 // exactly Tol still counts as equal.
-namespace vector {
+namespace direction {
 
 inline constexpr double Tol = 1e-6;
 
@@ -23,4 +23,4 @@ double WrapAngle(double x, double period);
 // A copy of the text with every comma turned into a point.
 std::string CommaToPoint(std::string_view text);
 
-} // namespace vector
+} // namespace direction

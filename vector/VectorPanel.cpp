@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace vector {
+namespace direction {
 namespace {
 
 constexpr int kAngleDecimals = 4;
@@ -114,4 +114,4 @@ const std::string& VectorPanel::AngleNamingNote() {
     return note;
 }
 
-} // namespace vector
+} // namespace direction

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-namespace vector {
+namespace direction {
 
 enum class VectorField { Theta, Phi, R, I, J, K };
 
@@ -46,4 +46,4 @@ private:
     void WriteField(VectorField field, double value);
 };
 
-} // namespace vector
+} // namespace direction

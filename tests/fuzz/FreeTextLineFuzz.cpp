@@ -13,7 +13,7 @@
 namespace fuzz {
 namespace {
 
-using vector::VectorField;
+using direction::VectorField;
 
 bool IsArithmeticFault(const common::Error& error) {
     const std::string_view text = error.what();
@@ -21,9 +21,9 @@ bool IsArithmeticFault(const common::Error& error) {
 }
 
 std::optional<std::string> CheckLineValues(std::string_view line) {
-    vector::LineValues read{};
+    direction::LineValues read{};
     try {
-        read = vector::ReadLineValues(line);
+        read = direction::ReadLineValues(line);
     } catch (const common::Error& error) {
         if (std::string_view(error.what()) != common::kOverflowText)
             return std::string("the line reader failed with ") + error.what();

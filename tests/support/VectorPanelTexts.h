@@ -11,7 +11,7 @@ namespace testing_vector {
 
 // The vector panel over six texts and a free-text line, as the window runs
 // it: after Type() the fields hold exactly what the window shows for that line.
-class VectorPanelTexts : public vector::VectorPanel {
+class VectorPanelTexts : public direction::VectorPanel {
 public:
     // 0: Theta, Phi, r to the vector; 1: i, j, k to the angles.
     explicit VectorPanelTexts(int tab) : tab_(tab) {}
@@ -20,13 +20,13 @@ public:
         line_.assign(line);
         dxEdChange();
     }
-    const std::string& Text(vector::VectorField field) const { return fields_[Index(field)]; }
+    const std::string& Text(direction::VectorField field) const { return fields_[Index(field)]; }
     const std::array<std::string, 6>& Texts() const { return fields_; }
 
 protected:
     int SelectedTab() const override { return tab_; }
-    std::string FieldText(vector::VectorField field) const override { return Text(field); }
-    void SetFieldText(vector::VectorField field, const std::string& text) override {
+    std::string FieldText(direction::VectorField field) const override { return Text(field); }
+    void SetFieldText(direction::VectorField field, const std::string& text) override {
         fields_[Index(field)] = text;
     }
     std::string LineText() const override { return line_; }
@@ -34,7 +34,9 @@ protected:
     void ShowNotice(const std::string&) override {}
 
 private:
-    static std::size_t Index(vector::VectorField field) { return static_cast<std::size_t>(field); }
+    static std::size_t Index(direction::VectorField field) {
+        return static_cast<std::size_t>(field);
+    }
 
     int tab_;
     std::array<std::string, 6> fields_;
