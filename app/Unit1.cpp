@@ -128,8 +128,9 @@ QLineEdit* TfrmCalc::Field(direction::VectorField field) const {
     return nullptr;
 }
 
-int TfrmCalc::SelectedTab() const {
-    return tbSphera->TabIndex();
+direction::Direction TfrmCalc::SelectedDirection() const {
+    // The tabs are in the order of the directions.
+    return static_cast<direction::Direction>(tbSphera->TabIndex());
 }
 
 std::string TfrmCalc::FieldText(direction::VectorField field) const {

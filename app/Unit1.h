@@ -35,7 +35,7 @@ public:
     void LaunchTool(int index, QObject* Sender);
 
 protected:
-    int SelectedTab() const override;
+    direction::Direction SelectedDirection() const override;
     std::string FieldText(direction::VectorField field) const override;
     void SetFieldText(direction::VectorField field, const std::string& text) override;
     std::string LineText() const override;

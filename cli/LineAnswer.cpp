@@ -20,7 +20,7 @@ bool LineAnswer::Type(std::string_view line) {
             reason_ = "no number";
             return false;
         }
-        if (tab_ == 0)
+        if (direction_ == direction::Direction::AnglesToVector)
             AnglesToVector(read.values);
         else
             VectorToAngles(read.values);

@@ -16,8 +16,7 @@ namespace cli {
 // on. The suite holds it to the panel's own answers.
 class LineAnswer {
 public:
-    // 0: Theta, Phi, r to the vector; 1: i, j, k to the angles.
-    explicit LineAnswer(int tab) : tab_(tab) {}
+    explicit LineAnswer(direction::Direction direction) : direction_(direction) {}
 
     // False when the line gives no direction; Reason() then says why.
     bool Type(std::string_view line);
@@ -39,7 +38,7 @@ private:
     double WriteAndReadBack(direction::VectorField field, double value);
     void WriteIfChanged(direction::VectorField field, double shown, double value);
 
-    int tab_;
+    direction::Direction direction_;
     std::array<std::array<char, common::kMaxNumberText>, 6> texts_;
     std::array<std::size_t, 6> sizes_{};
     std::string reason_;

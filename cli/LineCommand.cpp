@@ -50,8 +50,8 @@ void AppendFields(const LineAnswer& answer, bool json, std::string& out) {
 // or when asked to; a failed line goes to the error stream in its place.
 class Converter {
 public:
-    Converter(int tab, bool json, std::ostream& out, std::ostream& err)
-        : answer_(tab), json_(json), out_(out), err_(err) {
+    Converter(direction::Direction direction, bool json, std::ostream& out, std::ostream& err)
+        : answer_(direction), json_(json), out_(out), err_(err) {
         buffer_.reserve(kBufferSize + 1024);
     }
 
@@ -154,8 +154,9 @@ private:
 
 } // namespace
 
-int ConvertStream(int tab, bool json, std::istream& in, std::ostream& out, std::ostream& err) {
-    Converter converter(tab, json, out, err);
+int ConvertStream(direction::Direction direction, bool json, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+    Converter converter(direction, json, out, err);
     LineReader reader(in);
     std::string_view line;
     for (std::size_t number = 1; reader.Next(line); ++number) {
@@ -167,10 +168,10 @@ int ConvertStream(int tab, bool json, std::istream& in, std::ostream& out, std::
     return converter.Failed() ? 2 : 0;
 }
 
-int ConvertLines(int tab, const std::vector<std::string>& lines, bool json) {
+int ConvertLines(direction::Direction direction, const std::vector<std::string>& lines, bool json) {
     if (lines.empty())
-        return ConvertStream(tab, json, std::cin, std::cout, std::cerr);
-    Converter converter(tab, json, std::cout, std::cerr);
+        return ConvertStream(direction, json, std::cin, std::cout, std::cerr);
+    Converter converter(direction, json, std::cout, std::cerr);
     for (std::size_t i = 0; i < lines.size(); ++i)
         converter.Convert(lines[i], "argument", i + 1);
     converter.Flush();

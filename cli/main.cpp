@@ -22,9 +22,11 @@ int Run(const cli::CommandLine& commandLine) {
         std::cout << cli::VersionText();
         return 0;
     case cli::CommandLine::Action::Angles:
-        return cli::ConvertLines(1, commandLine.lines, commandLine.json);
+        return cli::ConvertLines(direction::Direction::VectorToAngles, commandLine.lines,
+                                 commandLine.json);
     case cli::CommandLine::Action::Vector:
-        return cli::ConvertLines(0, commandLine.lines, commandLine.json);
+        return cli::ConvertLines(direction::Direction::AnglesToVector, commandLine.lines,
+                                 commandLine.json);
     case cli::CommandLine::Action::Cut:
         return cli::RunCut(commandLine);
     }

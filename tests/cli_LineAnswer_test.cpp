@@ -20,6 +20,7 @@
 // over lines drawn at random from what a script or a CAD listing may hold.
 namespace {
 
+using direction::Direction;
 using direction::VectorField;
 
 constexpr std::array<VectorField, 6> kFields = {VectorField::Theta, VectorField::Phi,
@@ -144,22 +145,25 @@ private:
 constexpr int kLinesPerTab = 60000;
 
 TEST(LineAnswer, ShowsWhatThePanelShowsForEveryLine) {
-    for (const int tab : {0, 1}) {
-        Corpus corpus(2100 + static_cast<unsigned>(tab));
-        Panel panel(tab);
-        cli::LineAnswer answer(tab);
+    for (const Direction conversion : {Direction::AnglesToVector, Direction::VectorToAngles}) {
+        Corpus corpus(2100 + static_cast<unsigned>(conversion));
+        Panel panel(conversion);
+        cli::LineAnswer answer(conversion);
         for (int n = 0; n < kLinesPerTab; ++n) {
             const std::string line = corpus.Line();
             std::array<std::string, 6> shown;
             const auto reason = panel.Type(line, shown);
-            ASSERT_EQ(answer.Type(line), !reason) << "tab " << tab << ": \"" << line << '"';
+            ASSERT_EQ(answer.Type(line), !reason)
+                << "direction " << static_cast<int>(conversion) << ": \"" << line << '"';
             if (reason) {
-                ASSERT_EQ(answer.Reason(), *reason) << "tab " << tab << ": \"" << line << '"';
+                ASSERT_EQ(answer.Reason(), *reason)
+                    << "direction " << static_cast<int>(conversion) << ": \"" << line << '"';
                 continue;
             }
             for (std::size_t f = 0; f < kFields.size(); ++f)
                 ASSERT_EQ(answer.Text(kFields[f]), shown[f])
-                    << "tab " << tab << ", field " << f << ": \"" << line << '"';
+                    << "direction " << static_cast<int>(conversion) << ", field " << f << ": \""
+                    << line << '"';
         }
     }
 }
@@ -167,9 +171,10 @@ TEST(LineAnswer, ShowsWhatThePanelShowsForEveryLine) {
 // The stream as the program wrote it when every line went through the panel:
 // line by line, a carriage return before the line end dropped, blank lines
 // skipped, a failed line on the error stream with its number.
-int PanelStream(int tab, const std::string& input, std::string& out, std::string& err) {
+int PanelStream(Direction conversion, const std::string& input, std::string& out,
+                std::string& err) {
     std::istringstream in(input);
-    Panel panel(tab);
+    Panel panel(conversion);
     int status = 0;
     std::string line;
     for (std::size_t number = 1; std::getline(in, line); ++number) {
@@ -192,8 +197,8 @@ int PanelStream(int tab, const std::string& input, std::string& out, std::string
 }
 
 TEST(LineAnswer, AStreamGivesWhatThePanelGaveLineByLine) {
-    for (const int tab : {0, 1}) {
-        Corpus corpus(2200 + static_cast<unsigned>(tab));
+    for (const Direction conversion : {Direction::AnglesToVector, Direction::VectorToAngles}) {
+        Corpus corpus(2200 + static_cast<unsigned>(conversion));
         std::string input;
         for (int n = 0; n < kLinesPerTab / 4; ++n) {
             input += corpus.Line();
@@ -204,11 +209,12 @@ TEST(LineAnswer, AStreamGivesWhatThePanelGaveLineByLine) {
         input += corpus.Number();
 
         std::string expectedOut, expectedErr;
-        const int expectedStatus = PanelStream(tab, input, expectedOut, expectedErr);
+        const int expectedStatus = PanelStream(conversion, input, expectedOut, expectedErr);
         std::istringstream in(input);
         std::ostringstream out, err;
-        EXPECT_EQ(cli::ConvertStream(tab, false, in, out, err), expectedStatus);
-        EXPECT_TRUE(out.str() == expectedOut) << "standard output differs, tab " << tab;
+        EXPECT_EQ(cli::ConvertStream(conversion, false, in, out, err), expectedStatus);
+        EXPECT_TRUE(out.str() == expectedOut)
+            << "standard output differs, direction " << static_cast<int>(conversion);
         EXPECT_EQ(err.str(), expectedErr);
     }
 }

@@ -10,12 +10,13 @@
 
 namespace {
 
+using direction::Direction;
 using direction::VectorField;
 
 // The panel over a map of field texts.
 class FakePanel : public direction::VectorPanel {
 public:
-    int tab = 0;
+    Direction selected = Direction::AnglesToVector;
     std::map<VectorField, std::string> fields{{VectorField::Theta, "0"}, {VectorField::Phi, "0"},
                                               {VectorField::R, ""},      {VectorField::I, "0"},
                                               {VectorField::J, "0"},     {VectorField::K, "0"}};
@@ -29,7 +30,7 @@ public:
     }
 
 protected:
-    int SelectedTab() const override { return tab; }
+    Direction SelectedDirection() const override { return selected; }
     std::string FieldText(VectorField f) const override { return fields.at(f); }
     void SetFieldText(VectorField f, const std::string& text) override { fields[f] = text; }
     std::string LineText() const override { return line; }
@@ -77,7 +78,7 @@ TEST(VectorPanel, VectorToAnglesShowsTheUnitVectorAndItsAngles) {
     };
     for (const auto& c : cases) {
         FakePanel panel;
-        panel.tab = 1;
+        panel.selected = Direction::VectorToAngles;
         panel.fields[VectorField::I] = c.i;
         panel.fields[VectorField::J] = c.j;
         panel.fields[VectorField::K] = c.k;
@@ -133,7 +134,7 @@ TEST(VectorPanel, OverflowEndsTheCalculationBeforeAnyResultIsWritten) {
     const Case cases[] = {{"1e200", "Floating point overflow"}};
     for (const auto& c : cases) {
         FakePanel panel;
-        panel.tab = 1;
+        panel.selected = Direction::VectorToAngles;
         panel.fields[VectorField::Theta] = "12";
         panel.fields[VectorField::I] = c.i;
         panel.fields[VectorField::J] = "0,5";
@@ -154,22 +155,22 @@ TEST(VectorPanel, OverflowEndsTheCalculationBeforeAnyResultIsWritten) {
 TEST(VectorPanel, ANumberBeyondTheDoubleRangeIsAnOverflowAndWritesNothing) {
     struct Case {
         const char* name;
-        int tab;
+        Direction selected;
         VectorField field; // typed over "0,5"
         const char* line;  // typed instead when not null
     };
     const Case cases[] = {
-        {"theta", 0, VectorField::Theta, nullptr},
-        {"r after theta and phi", 0, VectorField::R, nullptr},
-        {"i", 1, VectorField::I, nullptr},
-        {"k after i and j", 1, VectorField::K, nullptr},
-        {"the line in tab 0", 0, VectorField::Theta, "1e400 30"},
-        {"the line in tab 1", 1, VectorField::I, "1 -1e999 0"},
+        {"theta", Direction::AnglesToVector, VectorField::Theta, nullptr},
+        {"r after theta and phi", Direction::AnglesToVector, VectorField::R, nullptr},
+        {"i", Direction::VectorToAngles, VectorField::I, nullptr},
+        {"k after i and j", Direction::VectorToAngles, VectorField::K, nullptr},
+        {"the line in tab 0", Direction::AnglesToVector, VectorField::Theta, "1e400 30"},
+        {"the line in tab 1", Direction::VectorToAngles, VectorField::I, "1 -1e999 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakePanel panel;
-        panel.tab = c.tab;
+        panel.selected = c.selected;
         for (auto& [field, text] : panel.fields)
             text = "0,5";
         if (!c.line)
@@ -212,7 +213,7 @@ TEST(VectorPanel, TheLineFeedsTheComponentsInTab1) {
     };
     for (const auto& c : cases) {
         FakePanel panel;
-        panel.tab = 1;
+        panel.selected = Direction::VectorToAngles;
         panel.Type(c.line);
         ExpectShown(panel, c.shown, c.line);
         EXPECT_EQ(panel.line, c.line); // the box itself is not changed
@@ -246,7 +247,7 @@ TEST(VectorPanel, ALongLineIsReadWhole) {
 
     const std::string sqrtHalf = "0.707106781186547524400844362104849039";
     FakePanel components;
-    components.tab = 1;
+    components.selected = Direction::VectorToAngles;
     components.Type(sqrtHalf + " " + sqrtHalf + " -0.5");
     EXPECT_EQ(components.line.size(), 82u);
     ExpectShown(components, {"116.5651", "45.0000", "1.0000", "0.632456", "0.632456", "-0.447214"},
@@ -255,7 +256,7 @@ TEST(VectorPanel, ALongLineIsReadWhole) {
 
 TEST(VectorPanel, AHugeLineNumberInTab1OverflowsBeforeAnyFieldIsWritten) {
     FakePanel panel;
-    panel.tab = 1;
+    panel.selected = Direction::VectorToAngles;
     panel.fields[VectorField::I] = "untouched";
     EXPECT_THROW(panel.Type("2e154 0 0"), common::FloatError);
     EXPECT_EQ(panel.fields[VectorField::I], "untouched");
@@ -271,7 +272,7 @@ TEST(VectorPanel, TransferBuildsTheLineFromTheFieldsAsTheyStand) {
     EXPECT_EQ(angles.fields[VectorField::K], "0.707107");
 
     FakePanel components;
-    components.tab = 1;
+    components.selected = Direction::VectorToAngles;
     components.Type("1 1 1");
     components.btEditTransClick();
     EXPECT_EQ(components.line, "0.577350 0.577350 0.577350");

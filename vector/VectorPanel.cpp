@@ -50,7 +50,7 @@ void VectorPanel::WriteField(VectorField field, double value) {
 void VectorPanel::btCalcSfClick() {
     Angles angles;
     Components components;
-    if (SelectedTab() == 0) {
+    if (SelectedDirection() == Direction::AnglesToVector) {
         const auto [theta, phi, r] =
             ReadFields({VectorField::Theta, VectorField::Phi, VectorField::R});
         angles = Angles{theta, phi, r};
@@ -77,7 +77,7 @@ void VectorPanel::btCalcSfClick() {
 
 void VectorPanel::dxEdChange() {
     const auto [x1, x2, x3] = ReadLineValues(LineText()).values;
-    if (SelectedTab() == 0) {
+    if (SelectedDirection() == Direction::AnglesToVector) {
         WriteField(VectorField::Theta, x1);
         WriteField(VectorField::Phi, x2);
         WriteField(VectorField::R, x3);
@@ -92,9 +92,10 @@ void VectorPanel::dxEdChange() {
 
 void VectorPanel::btEditTransClick() {
     const std::string line =
-        SelectedTab() == 0 ? FieldText(VectorField::Theta) + ' ' + FieldText(VectorField::Phi) + ' '
-                           : FieldText(VectorField::I) + ' ' + FieldText(VectorField::J) + ' ' +
-                                 FieldText(VectorField::K);
+        SelectedDirection() == Direction::AnglesToVector
+            ? FieldText(VectorField::Theta) + ' ' + FieldText(VectorField::Phi) + ' '
+            : FieldText(VectorField::I) + ' ' + FieldText(VectorField::J) + ' ' +
+                  FieldText(VectorField::K);
     if (line != LineText())
         SetLineText(line);
 }

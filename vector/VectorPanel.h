@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vector/Sphere.h"
+
 #include <array>
 #include <string>
 
@@ -31,8 +33,8 @@ public:
     static const std::string& AngleNamingNote();
 
 protected:
-    // 0: angles to vector, 1: vector to angles.
-    virtual int SelectedTab() const = 0;
+    // The selected tab's conversion.
+    virtual Direction SelectedDirection() const = 0;
     virtual std::string FieldText(VectorField field) const = 0;
     virtual void SetFieldText(VectorField field, const std::string& text) = 0;
     virtual std::string LineText() const = 0;

@@ -87,9 +87,11 @@ std::optional<std::string> CheckAnswer(std::string_view answer, bool json) {
 // status says whether any was reported.
 std::optional<std::string> CheckConversion(const cli::CommandLine& commandLine,
                                            const std::string& input) {
-    const int tab = commandLine.action == cli::CommandLine::Action::Angles ? 1 : 0;
+    const auto conversion = commandLine.action == cli::CommandLine::Action::Angles
+                                ? direction::Direction::VectorToAngles
+                                : direction::Direction::AnglesToVector;
     CapturedStreams streams(input);
-    const int status = cli::ConvertLines(tab, commandLine.lines, commandLine.json);
+    const int status = cli::ConvertLines(conversion, commandLine.lines, commandLine.json);
 
     std::vector<std::string_view> given(commandLine.lines.begin(), commandLine.lines.end());
     if (given.empty())

@@ -63,7 +63,7 @@ std::optional<std::string> CheckFields(const testing_vector::VectorPanelTexts& p
 
 std::optional<std::string> RunFreeTextLineInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
-    testing_vector::VectorPanelTexts panel(input.Byte() & 1);
+    testing_vector::VectorPanelTexts panel(static_cast<direction::Direction>(input.Byte() & 1));
     const std::string line = input.Rest();
     if (auto broken = CheckLineValues(line))
         return broken;

@@ -13,8 +13,7 @@ namespace testing_vector {
 // it: after Type() the fields hold exactly what the window shows for that line.
 class VectorPanelTexts : public direction::VectorPanel {
 public:
-    // 0: Theta, Phi, r to the vector; 1: i, j, k to the angles.
-    explicit VectorPanelTexts(int tab) : tab_(tab) {}
+    explicit VectorPanelTexts(direction::Direction direction) : direction_(direction) {}
 
     void Type(std::string_view line) {
         line_.assign(line);
@@ -24,7 +23,7 @@ public:
     const std::array<std::string, 6>& Texts() const { return fields_; }
 
 protected:
-    int SelectedTab() const override { return tab_; }
+    direction::Direction SelectedDirection() const override { return direction_; }
     std::string FieldText(direction::VectorField field) const override { return Text(field); }
     void SetFieldText(direction::VectorField field, const std::string& text) override {
         fields_[Index(field)] = text;
@@ -38,7 +37,7 @@ private:
         return static_cast<std::size_t>(field);
     }
 
-    int tab_;
+    direction::Direction direction_;
     std::array<std::string, 6> fields_;
     std::string line_;
 };
