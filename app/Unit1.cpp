@@ -8,6 +8,7 @@
 #include "ui/Handler.h"
 #include "ui/TextConversion.h"
 #include "ui/WindowPlacement.h"
+#include "ui_Unit1.h"
 
 #include <QAccessibleWidget>
 #include <QTabBar>
@@ -26,38 +27,38 @@ QAccessibleInterface* MainWindowFactory(const QString& className, QObject* objec
 
 } // namespace
 
-TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner) {
+TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner), controls_(std::make_unique<Ui::TfrmCalc>()) {
     ui::InstallAccessibleFactory(MainWindowFactory);
-    setupUi(this);
+    controls_->setupUi(this);
     setWindowTitle(QString());
     setWindowIcon(pictures::ProgramIcon());
     SetUpPictures();
     SetUpFonts();
     SetUpCalculator();
 
-    for (TElFlatEdit* silver : {dxR, dxResY}) {
+    for (TElFlatEdit* silver : {controls_->dxR, controls_->dxResY}) {
         QPalette palette = silver->palette();
         palette.setColor(QPalette::Base, QColor(192, 192, 192));
         silver->setPalette(palette);
     }
-    dxEd->setLowerCase(true);
+    controls_->dxEd->setLowerCase(true);
 
     // Each tab's caption is a point beside the picture of its direction; a
     // screen reader names the tab by the direction.
-    QTabBar* tabs = tbSphera->tabBar();
+    QTabBar* tabs = controls_->tbSphera->tabBar();
     tabs->setIconSize(QSize(105, 18));
     for (const QString& direction :
          {QStringLiteral("(φ, θ, r)->(i,j,k)"), QStringLiteral("(i,j,k)->(φ, θ, r)")}) {
         const int index = tabs->addTab(pictures::TabPicture(direction), QStringLiteral("."));
         tabs->setAccessibleTabName(index, direction);
     }
-    tbSphera->setTabIndex(0);
+    controls_->tbSphera->setTabIndex(0);
 
-    StatusBar1->setPanelWidths({150, 50});
-    StatusBar1->setPanelText(1, AuthorLine());
-    StatusBar1->showHintsOf(this);
+    controls_->StatusBar1->setPanelWidths({150, 50});
+    controls_->StatusBar1->setPanelText(1, AuthorLine());
+    controls_->StatusBar1->showHintsOf(this);
 
-    ui::SetDefaultButton(this, btCalcSf);
+    ui::SetDefaultButton(this, controls_->btCalcSf);
     ConnectHandlers();
     SetUpShell();
 
@@ -71,14 +72,15 @@ const QString& TfrmCalc::AuthorLine() {
 
 void TfrmCalc::SetUpPictures() {
     using pictures::Tool;
-    BitBtn1->setIcon(pictures::ExclamationGlyph());
-    btCalcSf->setIcon(ui::OkGlyph());
-    btEditTrans->setIcon(pictures::TransferGlyph());
-    btEditTrans->setIconSize(QSize(28, 18));
+    controls_->BitBtn1->setIcon(pictures::ExclamationGlyph());
+    controls_->btCalcSf->setIcon(ui::OkGlyph());
+    controls_->btEditTrans->setIcon(pictures::TransferGlyph());
+    controls_->btEditTrans->setIconSize(QSize(28, 18));
     const Tool tools[] = {Tool::Explorer,          Tool::WordProcessor, Tool::Notepad,
                           Tool::ProgrammersEditor, Tool::Paint,         Tool::MillingCutter};
-    QToolButton* buttons[] = {ToolButton1, ToolButton2, ToolButton3,
-                              ToolButton4, ToolButton5, ToolButton6};
+    QToolButton* buttons[] = {controls_->ToolButton1, controls_->ToolButton2,
+                              controls_->ToolButton3, controls_->ToolButton4,
+                              controls_->ToolButton5, controls_->ToolButton6};
     for (std::size_t i = 0; i < std::size(tools); ++i)
         buttons[i]->setIcon(pictures::ToolPicture(tools[i]));
 }
@@ -86,9 +88,10 @@ void TfrmCalc::SetUpPictures() {
 // The keypad computes into its display; the vector fields drop down flat
 // extra-flat keypads.
 void TfrmCalc::SetUpCalculator() {
-    dxCalculator1->SetBorderStyle(bsSingle);
-    dxCalculator1->setAssociate(dxResX);
-    for (TdxCalcEdit* field : {dxtheta, dxf, dxi, dxj, dxk}) {
+    controls_->dxCalculator1->SetBorderStyle(bsSingle);
+    controls_->dxCalculator1->setAssociate(controls_->dxResX);
+    for (TdxCalcEdit* field :
+         {controls_->dxtheta, controls_->dxf, controls_->dxi, controls_->dxj, controls_->dxk}) {
         field->setPopupBorder(pbFlat);
         field->setButtonStyle(bsExtraFlat);
         field->setShowButtonFrame(true);
@@ -99,38 +102,40 @@ void TfrmCalc::SetUpFonts() {
     QFont captionFont = font();
     captionFont.setPixelSize(13);
     captionFont.setBold(true);
-    for (QLabel* label : {Image3, Image4, Label7, Label4, Label5, Label6})
+    for (QLabel* label : {controls_->Image3, controls_->Image4, controls_->Label7,
+                          controls_->Label4, controls_->Label5, controls_->Label6})
         label->setFont(captionFont);
 }
 
 void TfrmCalc::ConnectHandlers() {
-    ui::ConnectHandler(btCalcSf, &QPushButton::clicked, this, &TfrmCalc::btCalcSfClick);
-    ui::ConnectHandler(dxEd, &QLineEdit::textChanged, this, &TfrmCalc::dxEdChange);
-    ui::ConnectHandler(btEditTrans, &QPushButton::clicked, this, &TfrmCalc::btEditTransClick);
-    ui::ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TfrmCalc::BitBtn1Click);
+    ui::ConnectHandler(controls_->btCalcSf, &QPushButton::clicked, this, &TfrmCalc::btCalcSfClick);
+    ui::ConnectHandler(controls_->dxEd, &QLineEdit::textChanged, this, &TfrmCalc::dxEdChange);
+    ui::ConnectHandler(controls_->btEditTrans, &QPushButton::clicked, this,
+                       &TfrmCalc::btEditTransClick);
+    ui::ConnectHandler(controls_->BitBtn1, &QPushButton::clicked, this, &TfrmCalc::BitBtn1Click);
 }
 
 QLineEdit* TfrmCalc::Field(direction::VectorField field) const {
     switch (field) {
     case direction::VectorField::Theta:
-        return dxtheta;
+        return controls_->dxtheta;
     case direction::VectorField::Phi:
-        return dxf;
+        return controls_->dxf;
     case direction::VectorField::R:
-        return dxR;
+        return controls_->dxR;
     case direction::VectorField::I:
-        return dxi;
+        return controls_->dxi;
     case direction::VectorField::J:
-        return dxj;
+        return controls_->dxj;
     case direction::VectorField::K:
-        return dxk;
+        return controls_->dxk;
     }
     return nullptr;
 }
 
 direction::Direction TfrmCalc::SelectedDirection() const {
     // The tabs are in the order of the directions.
-    return static_cast<direction::Direction>(tbSphera->TabIndex());
+    return static_cast<direction::Direction>(controls_->tbSphera->TabIndex());
 }
 
 std::string TfrmCalc::FieldText(direction::VectorField field) const {
@@ -144,12 +149,12 @@ void TfrmCalc::SetFieldText(direction::VectorField field, const std::string& tex
 }
 
 std::string TfrmCalc::LineText() const {
-    return dxEd->text().toStdString();
+    return controls_->dxEd->text().toStdString();
 }
 
 void TfrmCalc::SetLineText(const std::string& text) {
-    dxEd->setText(ui::ToQString(text));
-    dxEd->repaint();
+    controls_->dxEd->setText(ui::ToQString(text));
+    controls_->dxEd->repaint();
 }
 
 void TfrmCalc::ShowNotice(const std::string& text) {

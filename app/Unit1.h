@@ -3,7 +3,6 @@
 #include "ui/ElFormCaption.h"
 #include "ui/ElTrayIcon.h"
 #include "ui/ElTrayInfo.h"
-#include "ui_Unit1.h"
 #include "vector/VectorPanel.h"
 
 #include <QWidget>
@@ -11,12 +10,16 @@
 #include <memory>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class TFormCuts;
+namespace Ui {
+class TfrmCalc;
+}
 
 // The main window: the vector panel above, the desk calculator and the
 // launcher below.
-class TfrmCalc : public QWidget, public direction::VectorPanel, private Ui::TfrmCalc {
+class TfrmCalc : public QWidget, public direction::VectorPanel {
     Q_OBJECT
 
 public:
@@ -44,6 +47,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::TfrmCalc> controls_; // built from the window description
     // Caption bar, tray and launcher (Unit1Shell.cpp). Built in code; each
     // has its object name, as the controls of the window description do.
     TElFormCaption* ElFormCaption1;

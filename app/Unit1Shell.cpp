@@ -1,5 +1,6 @@
 // The main window's shell: caption bar, tray icon, balloon and launcher.
 #include "app/Unit1.h"
+#include "ui_Unit1.h"
 
 #include "cutting/window/Cuts.h"
 #include "platform/Platform.h"
@@ -87,17 +88,24 @@ void TfrmCalc::SetUpShell() {
     // Ctrl and the button's number: the digit row types the same under the
     // Russian and the English layout, and neither the fields nor the keypad
     // take Ctrl with a digit. The buttons show no hint of it.
-    const std::array<QToolButton*, 6> commands = {ToolButton1, ToolButton2, ToolButton3,
-                                                  ToolButton4, ToolButton5, ToolButton6};
+    const std::array<QToolButton*, 6> commands = {controls_->ToolButton1, controls_->ToolButton2,
+                                                  controls_->ToolButton3, controls_->ToolButton4,
+                                                  controls_->ToolButton5, controls_->ToolButton6};
     for (std::size_t i = 0; i < commands.size(); ++i)
         commands[i]->setShortcut(
             QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(Qt::Key_1 + int(i))));
-    ui::ConnectHandler(ToolButton1, &QToolButton::clicked, this, &TfrmCalc::ToolButton1Click);
-    ui::ConnectHandler(ToolButton2, &QToolButton::clicked, this, &TfrmCalc::ToolButton2Click);
-    ui::ConnectHandler(ToolButton3, &QToolButton::clicked, this, &TfrmCalc::ToolButton3Click);
-    ui::ConnectHandler(ToolButton4, &QToolButton::clicked, this, &TfrmCalc::ToolButton4Click);
-    ui::ConnectHandler(ToolButton5, &QToolButton::clicked, this, &TfrmCalc::ToolButton5Click);
-    ui::ConnectHandler(ToolButton6, &QToolButton::clicked, this, &TfrmCalc::ToolButton6Click);
+    ui::ConnectHandler(controls_->ToolButton1, &QToolButton::clicked, this,
+                       &TfrmCalc::ToolButton1Click);
+    ui::ConnectHandler(controls_->ToolButton2, &QToolButton::clicked, this,
+                       &TfrmCalc::ToolButton2Click);
+    ui::ConnectHandler(controls_->ToolButton3, &QToolButton::clicked, this,
+                       &TfrmCalc::ToolButton3Click);
+    ui::ConnectHandler(controls_->ToolButton4, &QToolButton::clicked, this,
+                       &TfrmCalc::ToolButton4Click);
+    ui::ConnectHandler(controls_->ToolButton5, &QToolButton::clicked, this,
+                       &TfrmCalc::ToolButton5Click);
+    ui::ConnectHandler(controls_->ToolButton6, &QToolButton::clicked, this,
+                       &TfrmCalc::ToolButton6Click);
 }
 
 void TfrmCalc::ShowNotice(const QString& text) {

@@ -30,13 +30,12 @@ function(ostrelle_qt_free_library name)
     set_property(GLOBAL APPEND PROPERTY OSTRELLE_QT_FREE_TARGETS ${name})
 endfunction()
 
-# Widgets and whatever else needs Qt. Windows built from a description expose
-# their generated ui_*.h to their users.
+# Widgets and whatever else needs Qt. A window built from a description holds
+# its generated Ui:: class as a member, so its ui_*.h stays its own.
 function(ostrelle_qt_library name)
     add_library(${name} STATIC ${ARGN})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON)
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}
-                               ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
     target_link_libraries(${name} PUBLIC Qt6::Widgets PRIVATE ostrelle_build_flags)
 endfunction()

@@ -49,9 +49,9 @@ void FitText(QLabel* label) {
 TFormCuts::TFormCuts(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      ui_(std::make_unique<Ui::TFormCuts>()), forceSets_(new QButtonGroup(this)),
+      controls_(std::make_unique<Ui::TFormCuts>()), forceSets_(new QButtonGroup(this)),
       ElTrayInfo1(new TElTrayInfo(this)) {
-    ui_->setupUi(this);
+    controls_->setupUi(this);
     BindFields();
     FillLists();
     setFixedSize(668, 382);
@@ -61,27 +61,35 @@ TFormCuts::TFormCuts(QWidget* owner)
     // A typed diameter or tooth count stays as typed: completing "1" to "10"
     // from the items would change the value, and accepting a completion would
     // swallow the Enter that runs the chain.
-    for (QComboBox* combo : {ui_->BaseD, ui_->BaseZ})
+    for (QComboBox* combo : {controls_->BaseD, controls_->BaseZ})
         combo->setCompleter(nullptr);
 
-    forceSets_->addButton(ui_->RadioGroupPowerItem1, 0);
-    forceSets_->addButton(ui_->RadioGroupPowerItem2, 1);
+    forceSets_->addButton(controls_->RadioGroupPowerItem1, 0);
+    forceSets_->addButton(controls_->RadioGroupPowerItem2, 1);
     StyleControls();
     DrawFormulas();
 
-    ui::ConnectHandler(ui_->BitBtn1, &QPushButton::clicked, this, &TFormCuts::BitBtn1Click);
-    ui::ConnectHandler(ui_->BitBtnSt1, &QPushButton::clicked, this, &TFormCuts::BitBtnSt1Click);
-    ui::ConnectHandler(ui_->BitBtnSt2, &QPushButton::clicked, this, &TFormCuts::BitBtnSt2Click);
-    ui::ConnectHandler(ui_->BitBtnSt3, &QPushButton::clicked, this, &TFormCuts::BitBtnSt3Click);
-    ui::ConnectHandler(ui_->BitBtnSt4, &QPushButton::clicked, this, &TFormCuts::BitBtnSt4Click);
-    ui::ConnectHandler(ui_->BitBtnSt5, &QPushButton::clicked, this, &TFormCuts::BitBtnSt5Click);
-    ui::ConnectHandler(ui_->BitBtnSt6, &QPushButton::clicked, this, &TFormCuts::BitBtnSt6Click);
-    ui::ConnectHandler(ui_->Image9, &cutting::LinkIcon::clicked, this, &TFormCuts::Image9Click);
-    ui::ConnectHandler(ui_->Image10, &cutting::LinkIcon::clicked, this, &TFormCuts::Image10Click);
+    ui::ConnectHandler(controls_->BitBtn1, &QPushButton::clicked, this, &TFormCuts::BitBtn1Click);
+    ui::ConnectHandler(controls_->BitBtnSt1, &QPushButton::clicked, this,
+                       &TFormCuts::BitBtnSt1Click);
+    ui::ConnectHandler(controls_->BitBtnSt2, &QPushButton::clicked, this,
+                       &TFormCuts::BitBtnSt2Click);
+    ui::ConnectHandler(controls_->BitBtnSt3, &QPushButton::clicked, this,
+                       &TFormCuts::BitBtnSt3Click);
+    ui::ConnectHandler(controls_->BitBtnSt4, &QPushButton::clicked, this,
+                       &TFormCuts::BitBtnSt4Click);
+    ui::ConnectHandler(controls_->BitBtnSt5, &QPushButton::clicked, this,
+                       &TFormCuts::BitBtnSt5Click);
+    ui::ConnectHandler(controls_->BitBtnSt6, &QPushButton::clicked, this,
+                       &TFormCuts::BitBtnSt6Click);
+    ui::ConnectHandler(controls_->Image9, &cutting::LinkIcon::clicked, this,
+                       &TFormCuts::Image9Click);
+    ui::ConnectHandler(controls_->Image10, &cutting::LinkIcon::clicked, this,
+                       &TFormCuts::Image10Click);
 
     InitialiseFields();
     // The parameter panel comes first: the window opens with the diameter to type.
-    ui_->BaseD->setFocus();
+    controls_->BaseD->setFocus();
 }
 
 TFormCuts::~TFormCuts() = default;
@@ -111,7 +119,7 @@ void TFormCuts::BitBtnSt6Click() {
 void TFormCuts::StyleControls() {
     QFont bold = font();
     bold.setBold(true);
-    for (QTabWidget* pages : {ui_->PageControlMethods, ui_->PageControlParam})
+    for (QTabWidget* pages : {controls_->PageControlMethods, controls_->PageControlParam})
         pages->tabBar()->setFont(bold);
 
     // The group caption alone is bold and blue; its controls keep the window's
@@ -121,8 +129,8 @@ void TFormCuts::StyleControls() {
     QFont plain = font();
     plain.setBold(false);
     const QColor plainText = palette().color(QPalette::WindowText);
-    for (QGroupBox* group : ui_->TabSheetStandard->findChildren<QGroupBox*>()) {
-        if (group == ui_->RadioGroupPower)
+    for (QGroupBox* group : controls_->TabSheetStandard->findChildren<QGroupBox*>()) {
+        if (group == controls_->RadioGroupPower)
             continue;
         for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             child->setFont(plain);
@@ -132,16 +140,16 @@ void TFormCuts::StyleControls() {
         SetColour(group, QPalette::WindowText, kCaptionBlue);
     }
 
-    for (QLineEdit* edit : ui_->TabSheetStandard->findChildren<QLineEdit*>())
+    for (QLineEdit* edit : controls_->TabSheetStandard->findChildren<QLineEdit*>())
         SetColour(edit, QPalette::Text, kResultGreen);
 
     for (QLabel* label : findChildren<QLabel*>())
         FitText(label);
 
-    ui_->BitBtn1->setIcon(ui::OkGlyph());
+    controls_->BitBtn1->setIcon(ui::OkGlyph());
     const QIcon calculate = ui::RecalculateGlyph();
-    for (QPushButton* button : {ui_->BitBtnSt1, ui_->BitBtnSt2, ui_->BitBtnSt3, ui_->BitBtnSt4,
-                                ui_->BitBtnSt5, ui_->BitBtnSt6})
+    for (QPushButton* button : {controls_->BitBtnSt1, controls_->BitBtnSt2, controls_->BitBtnSt3,
+                                controls_->BitBtnSt4, controls_->BitBtnSt5, controls_->BitBtnSt6})
         button->setIcon(calculate);
 }
 
@@ -149,52 +157,52 @@ void TFormCuts::DrawFormulas() {
     using cutting::FormulaFraction;
     using cutting::FormulaRoot;
     using cutting::FormulaText;
-    ui_->Image1->SetFormula({{FormulaText("n :="), FormulaFraction("v·1000", "D·π")}});
-    ui_->Image2->SetFormula({{FormulaText("v :="), FormulaFraction("D·π·n", "1000")}});
-    ui_->Image7->SetFormula({{FormulaText("F := f<sub>z</sub>·Z·n")}});
-    ui_->Image3->SetFormula({{FormulaText("f<sub>z</sub> :="), FormulaFraction("F", "Z·n")}});
-    ui_->Image6->SetFormula(
+    controls_->Image1->SetFormula({{FormulaText("n :="), FormulaFraction("v·1000", "D·π")}});
+    controls_->Image2->SetFormula({{FormulaText("v :="), FormulaFraction("D·π·n", "1000")}});
+    controls_->Image7->SetFormula({{FormulaText("F := f<sub>z</sub>·Z·n")}});
+    controls_->Image3->SetFormula({{FormulaText("f<sub>z</sub> :="), FormulaFraction("F", "Z·n")}});
+    controls_->Image6->SetFormula(
         {{FormulaText("Q :="), FormulaFraction("a<sub>e</sub>·a<sub>p</sub>·F", "1000")}});
-    ui_->Imagehm->SetFormula(
+    controls_->Imagehm->SetFormula(
         {{FormulaText("h<sub>m</sub> := f<sub>z</sub>·"), FormulaRoot("a<sub>e</sub>", "D")}});
     // The exponents are those the force is computed with.
-    ui_->Image12->SetFormula(
+    controls_->Image12->SetFormula(
         {{FormulaText("P1 :="),
           FormulaFraction("246·t<sup>0.846</sup>·f<sub>z</sub><sup>0.546</sup>·D<sup>0.168</sup>",
                           "n<sup>0.118</sup>")},
          {FormulaText("P2 :="),
           FormulaFraction("224·t<sup>0.506</sup>·f<sub>z</sub><sup>0.344</sup>·D<sup>0.123</sup>",
                           "n<sup>0.112</sup>")}});
-    ui_->Image11->SetFormula(
+    controls_->Image11->SetFormula(
         {{FormulaText("N :="),
           FormulaFraction("a<sub>e</sub>·a<sub>p</sub>·F·P", "6·10<sup>7</sup>·η")}});
-    ui_->Image4->SetFormula({{FormulaText("N :="), FormulaFraction("P·V", "1020·60")}});
-    ui_->Image8->SetFormula({{FormulaText("M :="), FormulaFraction("P·D", "2·100")}});
-    ui_->Image5->SetFormula({{FormulaText("N ="), FormulaFraction("M", "1000"), FormulaText("·"),
-                              FormulaFraction("2πn", "60")}});
+    controls_->Image4->SetFormula({{FormulaText("N :="), FormulaFraction("P·V", "1020·60")}});
+    controls_->Image8->SetFormula({{FormulaText("M :="), FormulaFraction("P·D", "2·100")}});
+    controls_->Image5->SetFormula({{FormulaText("N ="), FormulaFraction("M", "1000"),
+                                    FormulaText("·"), FormulaFraction("2πn", "60")}});
 }
 
 void TFormCuts::BindFields() {
     using cutting::Field;
     const std::pair<Field, QWidget*> controls[] = {
-        {Field::BaseD, ui_->BaseD},
-        {Field::BaseZ, ui_->BaseZ},
-        {Field::BaseB, ui_->BaseB},
-        {Field::BaseT, ui_->BaseT},
-        {Field::BaseVc, ui_->BaseVc},
-        {Field::Basefz, ui_->Basefz},
-        {Field::ComboBoxStkpd, ui_->ComboBoxStkpd},
-        {Field::EditStn, ui_->EditStn},
-        {Field::EditStVc, ui_->EditStVc},
-        {Field::EditStVf, ui_->EditStVf},
-        {Field::EditStfz, ui_->EditStfz},
-        {Field::EditStQ, ui_->EditStQ},
-        {Field::EditSthm2, ui_->EditSthm2},
-        {Field::EditStP, ui_->EditStP},
-        {Field::EditStPn1, ui_->EditStPn1},
-        {Field::EditStM, ui_->EditStM},
-        {Field::EditStPn2, ui_->EditStPn2},
-        {Field::EditStPn3, ui_->EditStPn3},
+        {Field::BaseD, controls_->BaseD},
+        {Field::BaseZ, controls_->BaseZ},
+        {Field::BaseB, controls_->BaseB},
+        {Field::BaseT, controls_->BaseT},
+        {Field::BaseVc, controls_->BaseVc},
+        {Field::Basefz, controls_->Basefz},
+        {Field::ComboBoxStkpd, controls_->ComboBoxStkpd},
+        {Field::EditStn, controls_->EditStn},
+        {Field::EditStVc, controls_->EditStVc},
+        {Field::EditStVf, controls_->EditStVf},
+        {Field::EditStfz, controls_->EditStfz},
+        {Field::EditStQ, controls_->EditStQ},
+        {Field::EditSthm2, controls_->EditSthm2},
+        {Field::EditStP, controls_->EditStP},
+        {Field::EditStPn1, controls_->EditStPn1},
+        {Field::EditStM, controls_->EditStM},
+        {Field::EditStPn2, controls_->EditStPn2},
+        {Field::EditStPn3, controls_->EditStPn3},
     };
     static_assert(std::extent_v<decltype(controls)> == cutting::kFieldCount,
                   "every field has its control");

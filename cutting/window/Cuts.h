@@ -54,7 +54,7 @@ private:
     void DrawFormulas();
     void StyleControls();
 
-    std::unique_ptr<Ui::TFormCuts> ui_; // the controls, built from the window description
+    std::unique_ptr<Ui::TFormCuts> controls_; // the controls, built from the window description
     std::array<QWidget*, cutting::kFieldCount> fields_{}; // the control of each field
     QButtonGroup* forceSets_;
     TElTrayInfo* ElTrayInfo1; // the window's notice balloon, for warnings only
