@@ -1,5 +1,6 @@
 #include "cutting/window/Cuts.h"
 
+#include "cutting/core/CuttingFields.h"
 #include "cutting/core/CuttingItems.h"
 #include "cutting/window/CutsPictures.h"
 #include "ui/ElTrayInfo.h"
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 
 #include <string_view>
-#include <type_traits>
-#include <utility>
 
 TFormCuts* FormCuts = nullptr;
 
@@ -174,32 +173,11 @@ void TFormCuts::DrawFormulas() {
                               FormulaFraction("2πn", "60")}});
 }
 
+// Each field is the window's control of the name the cutting core gives it.
 void TFormCuts::BindFields() {
-    using cutting::Field;
-    const std::pair<Field, QWidget*> controls[] = {
-        {Field::BaseD, ui_->BaseD},
-        {Field::BaseZ, ui_->BaseZ},
-        {Field::BaseB, ui_->BaseB},
-        {Field::BaseT, ui_->BaseT},
-        {Field::BaseVc, ui_->BaseVc},
-        {Field::Basefz, ui_->Basefz},
-        {Field::ComboBoxStkpd, ui_->ComboBoxStkpd},
-        {Field::EditStn, ui_->EditStn},
-        {Field::EditStVc, ui_->EditStVc},
-        {Field::EditStVf, ui_->EditStVf},
-        {Field::EditStfz, ui_->EditStfz},
-        {Field::EditStQ, ui_->EditStQ},
-        {Field::EditSthm2, ui_->EditSthm2},
-        {Field::EditStP, ui_->EditStP},
-        {Field::EditStPn1, ui_->EditStPn1},
-        {Field::EditStM, ui_->EditStM},
-        {Field::EditStPn2, ui_->EditStPn2},
-        {Field::EditStPn3, ui_->EditStPn3},
-    };
-    static_assert(std::extent_v<decltype(controls)> == cutting::kFieldCount,
-                  "every field has its control");
-    for (const auto& [field, control] : controls)
-        fields_[static_cast<std::size_t>(field)] = control;
+    for (const cutting::FieldNames& names : cutting::kFieldNames)
+        fields_[static_cast<std::size_t>(names.field)] = findChild<QWidget*>(
+            QLatin1StringView(names.control.data(), static_cast<qsizetype>(names.control.size())));
 }
 
 // The lists hold the items the cutting core names, in its order.
