@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cutting/core/CuttingFields.h"
 #include "cutting/core/CuttingItems.h"
 
 #include <algorithm>
@@ -10,17 +11,6 @@ namespace {
 
 using cutting::Field;
 
-struct PanelOption {
-    std::string_view name;
-    Field field;
-};
-
-// Each input of the cutting window's parameter panel.
-constexpr PanelOption kPanelOptions[] = {
-    {"--D", Field::BaseD},           {"--z", Field::BaseZ},   {"--ap", Field::BaseB},
-    {"--ae", Field::BaseT},          {"--Vc", Field::BaseVc}, {"--fz", Field::Basefz},
-    {"--eta", Field::ComboBoxStkpd},
-};
 constexpr std::string_view kForceSetOption = "--force-set";
 
 CommandLine::Action CommandNamed(const std::string& name) {
@@ -50,9 +40,11 @@ bool ReadCutOption(const std::vector<std::string>& arguments, std::size_t& index
     const std::string& argument = arguments[index];
     const auto equals = argument.find('=');
     const std::string_view name = std::string_view(argument).substr(0, equals);
-    const auto option = std::find_if(std::begin(kPanelOptions), std::end(kPanelOptions),
-                                     [&](const PanelOption& o) { return o.name == name; });
-    if (option == std::end(kPanelOptions) && name != kForceSetOption)
+    // Each input of the parameter panel has its option; the results have none.
+    const auto option =
+        std::find_if(cutting::kFieldNames.begin(), cutting::kFieldNames.end(),
+                     [&](const cutting::FieldNames& names) { return names.option == name; });
+    if (option == cutting::kFieldNames.end() && name != kForceSetOption)
         return false;
 
     std::string value;
@@ -63,7 +55,7 @@ bool ReadCutOption(const std::vector<std::string>& arguments, std::size_t& index
     else
         throw UsageError("option '" + std::string(name) + "' requires a value");
 
-    if (option == std::end(kPanelOptions)) {
+    if (option == cutting::kFieldNames.end()) {
         if (value != "1" && value != "2")
             throw UsageError("invalid value '" + value + "' for --force-set; valid values are 1 2");
         commandLine.forceSetIndex = value == "1" ? 0 : 1;

@@ -2,33 +2,25 @@
 
 #include "cli/CutsFields.h"
 #include "cli/Json.h"
+#include "cutting/core/CuttingFields.h"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 namespace cli {
 namespace {
 
-using cutting::Field;
+using cutting::FieldNames;
+using cutting::IsResult;
 
-struct Result {
-    const char* key;
-    Field field;
-    const char* unit; // the window's own unit label
-};
-constexpr Result kResults[] = {
-    {"n", Field::EditStn, "об/мин"},
-    {"Vc", Field::EditStVc, "м/мин"},
-    {"vf", Field::EditStVf, "мм/мин"},
-    {"fz", Field::EditStfz, "мм/зуб"},
-    {"Q", Field::EditStQ, "(см*см*см)/мин"},
-    {"hm", Field::EditSthm2, "мм"},
-    {"P", Field::EditStP, "H"},
-    {"Pn1", Field::EditStPn1, "кВт"},
-    {"Pn2", Field::EditStPn2, "кВт"},
-    {"M", Field::EditStM, "Hm"},
-    {"Pn3", Field::EditStPn3, "кВт"},
-};
+// The fields ostrelle-calc prints, in the table's order.
+constexpr std::size_t kResultCount = std::ranges::count_if(cutting::kFieldNames, IsResult);
+constexpr std::array<FieldNames, kResultCount> kResults = [] {
+    std::array<FieldNames, kResultCount> results{};
+    std::ranges::copy_if(cutting::kFieldNames, results.begin(), IsResult);
+    return results;
+}();
 
 std::string Json(const CutsFields& form) {
     std::string out;
@@ -51,7 +43,8 @@ std::string Json(const CutsFields& form) {
 std::string Table(const CutsFields& form) {
     std::string out;
     for (const auto& result : kResults)
-        out += std::string(result.key) + " = " + form.Text(result.field) + ' ' + result.unit + '\n';
+        out += std::string(result.key) + " = " + form.Text(result.field) + ' ' +
+               std::string(result.unit) + '\n';
     return out;
 }
 
@@ -68,8 +61,8 @@ int RunCut(const CommandLine& commandLine) {
         std::cerr << "ostrelle-calc: " << message << '\n';
     std::cout << (commandLine.json ? Json(form) : Table(form)) << std::flush;
 
-    const bool ranThrough = std::all_of(std::begin(kResults), std::end(kResults),
-                                        [&](const Result& r) { return form.Written(r.field); });
+    const bool ranThrough = std::ranges::all_of(
+        kResults, [&](const FieldNames& result) { return form.Written(result.field); });
     return ranThrough ? 0 : 1;
 }
 

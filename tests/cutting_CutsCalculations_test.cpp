@@ -1,8 +1,8 @@
 #include "cutting/core/CutsCalculations.h"
 
 #include "common/Errors.h"
+#include "cutting/core/CuttingFields.h"
 #include "cutting/core/CuttingItems.h"
-#include "tests/cutting_FieldNames.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,23 @@
 namespace {
 
 using cutting::Field;
-using testing_cutting::ControlName;
 using Texts = std::map<std::string, std::string>; // control name -> text
 using Calls = std::vector<std::string>;
+
+// The tests name each field after its control, as the user knows them.
+std::string ControlName(Field field) {
+    return std::string(cutting::NamesOf(field).control);
+}
 
 // The window's field access as a map of texts and a log of what the user
 // would see happen: focus moves, balloons and boxes, in order.
 class FakeCuts : public cutting::CutsCalculations {
 public:
     FakeCuts() {
-        for (const char* result :
-             {"EditStn", "EditStVc", "EditStVf", "EditStfz", "EditStQ", "EditSthm2", "EditStP",
-              "EditStPn1", "EditStM", "EditStPn2", "EditStPn3"})
-            texts[result] = "0";
+        // The results show 0 until calculated.
+        for (const cutting::FieldNames& names : cutting::kFieldNames)
+            if (cutting::IsResult(names))
+                texts[std::string(names.control)] = "0";
         InitialiseFields();
     }
 

@@ -7,7 +7,8 @@
 namespace cutting {
 
 // The controls of the cutting-conditions window that the calculations read or
-// write; the window reaches each through its own control of the same name.
+// write; the window reaches each through its own control, named for it in
+// CuttingFields.h.
 enum class Field {
     BaseD,
     BaseZ,

@@ -1,5 +1,6 @@
 #include "cutting/window/Cuts.h"
 
+#include "cutting/core/CuttingFields.h"
 #include "cutting/core/CuttingItems.h"
 #include "cutting/window/CutsPictures.h"
 #include "ui/ElTrayInfo.h"
@@ -17,8 +18,6 @@
 #include <QLineEdit>
 
 #include <string_view>
-#include <type_traits>
-#include <utility>
 
 TFormCuts* FormCuts = nullptr;
 
@@ -182,32 +181,11 @@ void TFormCuts::DrawFormulas() {
                                     FormulaText("·"), FormulaFraction("2πn", "60")}});
 }
 
+// Each field is the window's control of the name the cutting core gives it.
 void TFormCuts::BindFields() {
-    using cutting::Field;
-    const std::pair<Field, QWidget*> controls[] = {
-        {Field::BaseD, controls_->BaseD},
-        {Field::BaseZ, controls_->BaseZ},
-        {Field::BaseB, controls_->BaseB},
-        {Field::BaseT, controls_->BaseT},
-        {Field::BaseVc, controls_->BaseVc},
-        {Field::Basefz, controls_->Basefz},
-        {Field::ComboBoxStkpd, controls_->ComboBoxStkpd},
-        {Field::EditStn, controls_->EditStn},
-        {Field::EditStVc, controls_->EditStVc},
-        {Field::EditStVf, controls_->EditStVf},
-        {Field::EditStfz, controls_->EditStfz},
-        {Field::EditStQ, controls_->EditStQ},
-        {Field::EditSthm2, controls_->EditSthm2},
-        {Field::EditStP, controls_->EditStP},
-        {Field::EditStPn1, controls_->EditStPn1},
-        {Field::EditStM, controls_->EditStM},
-        {Field::EditStPn2, controls_->EditStPn2},
-        {Field::EditStPn3, controls_->EditStPn3},
-    };
-    static_assert(std::extent_v<decltype(controls)> == cutting::kFieldCount,
-                  "every field has its control");
-    for (const auto& [field, control] : controls)
-        fields_[static_cast<std::size_t>(field)] = control;
+    for (const cutting::FieldNames& names : cutting::kFieldNames)
+        fields_[static_cast<std::size_t>(names.field)] = findChild<QWidget*>(
+            QLatin1StringView(names.control.data(), static_cast<qsizetype>(names.control.size())));
 }
 
 // The lists hold the items the cutting core names, in its order.

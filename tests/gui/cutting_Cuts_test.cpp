@@ -1,6 +1,6 @@
 #include "cutting/window/Cuts.h"
 
-#include "tests/cutting_FieldNames.h"
+#include "cutting/core/CuttingFields.h"
 #include "tests/gui/GuiWait.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/MessageBox.h"
@@ -76,12 +76,11 @@ TEST(CutsWindowFields, EachFieldIsTheControlOfItsName) {
         using TFormCuts::FocusAndSelectAll;
     } form;
     form.show();
-    for (std::size_t i = 0; i < cutting::kFieldCount; ++i) {
-        const auto field = static_cast<cutting::Field>(i);
-        const char* name = testing_cutting::ControlName(field);
-        const QWidget* control = form.findChild<QWidget*>(QLatin1StringView(name));
+    for (const cutting::FieldNames& names : cutting::kFieldNames) {
+        const std::string name(names.control);
+        const QWidget* control = form.findChild<QWidget*>(QString::fromStdString(name));
         ASSERT_TRUE(control) << name;
-        form.FocusAndSelectAll(field);
+        form.FocusAndSelectAll(names.field);
         const QWidget* focus = form.focusWidget(); // the control or its edit part
         EXPECT_TRUE(focus == control || control->isAncestorOf(focus)) << name;
     }
