@@ -8,7 +8,7 @@
 #include "cutting/window/Cuts.h"
 #include "platform/FakePlatform.h"
 #include "tests/gui/GuiWait.h"
-#include "ui/MessageBox.h"
+#include "tests/support/MessageBoxes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -123,11 +123,9 @@ const Node* FindNode(const std::vector<Node>& nodes, QAccessible::Role role, con
 class Accessibility : public testing::Test {
 protected:
     Accessibility() {
-        previousBoxHandler_ = ui::SetMessageBoxHandler([](const ui::MessageBoxRequest&) {});
         main.show();
         QApplication::setActiveWindow(&main);
     }
-    ~Accessibility() override { ui::SetMessageBoxHandler(previousBoxHandler_); }
 
     template <typename Widget> Widget* Find(QWidget& window, const char* name) {
         auto* widget = window.findChild<Widget*>(name);
@@ -152,7 +150,7 @@ protected:
     TFormCuts cuts;
 
 private:
-    ui::MessageBoxHandler previousBoxHandler_;
+    testing_gui::IgnoredMessageBoxes ignoredBoxes_;
 };
 
 TEST_F(Accessibility, EveryControlOfTheMainWindowSpeaks) {

@@ -2,9 +2,9 @@
 #include "cutting/window/Cuts.h"
 #include "platform/FakePlatform.h"
 #include "platform/SystemPlatform.h"
+#include "tests/support/MessageBoxes.h"
 #include "ui/Application.h"
 #include "ui/ElFormCaption.h"
-#include "ui/MessageBox.h"
 
 #include "tests/gui/GuiWait.h"
 
@@ -54,8 +54,6 @@ bool TrayAbsent() {
 class ShellTest : public testing::Test {
 public:
     ShellTest() {
-        previousBoxHandler_ = ui::SetMessageBoxHandler(
-            [this](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
         previousTrayCheck_ = TElTrayIcon::SetAvailabilityCheck(&TrayPresent);
         FormCuts = &cuts;
         window.show();
@@ -63,7 +61,6 @@ public:
     ~ShellTest() override {
         FormCuts = nullptr;
         TElTrayIcon::SetAvailabilityCheck(previousTrayCheck_);
-        ui::SetMessageBoxHandler(previousBoxHandler_);
     }
 
     // A part of the window built in code, found by its name as a control is.
@@ -107,12 +104,11 @@ public:
         return Balloon()->Visible() ? Balloon()->Form()->InfoLabel->text() : QString();
     }
 
-    std::vector<ui::MessageBoxRequest> boxes;
     TFormCuts cuts;
     TfrmCalc window;
+    testing_gui::RecordedBoxes recorded;
 
 private:
-    ui::MessageBoxHandler previousBoxHandler_;
     TElTrayIcon::AvailabilityCheck previousTrayCheck_;
 };
 
@@ -190,7 +186,7 @@ TEST_F(ShellTest, EachControlRequestsExactlyItsCommand) {
             EXPECT_TRUE(window.isVisible()) << action.control;
         }
     }
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(recorded.boxes.empty());
 }
 
 TEST_F(ShellTest, AFailureNoticeIsTheWindowsBalloonForThreeSeconds) {
@@ -234,9 +230,9 @@ TEST_F(ShellTest, OnlyTheGuardedStartsDropTheirErrors) {
     for (const GuardCase c : {GuardCase{1, true}, GuardCase{2, false}, GuardCase{3, false},
                               GuardCase{4, false}, GuardCase{5, true}}) {
         ThrowingPlatform throwing;
-        boxes.clear();
+        recorded.boxes.clear();
         Tool(c.button)->click();
-        EXPECT_EQ(boxes.size(), c.reported ? 1u : 0u) << "ToolButton" << c.button;
+        EXPECT_EQ(recorded.boxes.size(), c.reported ? 1u : 0u) << "ToolButton" << c.button;
         EXPECT_EQ(throwing.calls.size(), 1u) << "ToolButton" << c.button;
     }
 }
@@ -408,14 +404,12 @@ TEST(LayoutCaptionButtons, RightAlignedAndDroppedWhenTheyNoLongerFit) {
 // message boxes instead of the recording seam.
 class RealBoxes : public platform::ScopedFakePlatform {
 public:
-    RealBoxes() : previousBoxHandler_(ui::SetMessageBoxHandler({})) {}
-    ~RealBoxes() override { ui::SetMessageBoxHandler(previousBoxHandler_); }
     void ShellAbout(const std::string& appName, const std::string& otherText) override {
         platform::SystemPlatform().ShellAbout(appName, otherText);
     }
 
 private:
-    ui::MessageBoxHandler previousBoxHandler_;
+    testing_gui::RealMessageBoxes realBoxes_;
 };
 
 std::vector<QMessageBox*> VisibleBoxes() {

@@ -2,6 +2,7 @@
 
 #include "tests/cutting_FieldNames.h"
 #include "tests/gui/GuiWait.h"
+#include "tests/support/MessageBoxes.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/MessageBox.h"
 
@@ -22,25 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
+#include <optional>
 #include <vector>
 
 namespace {
-
-// Records the boxes instead of showing them, for the length of a test.
-class RecordedBoxes {
-public:
-    RecordedBoxes() {
-        previous_ = ui::SetMessageBoxHandler(
-            [this](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
-    }
-    ~RecordedBoxes() { ui::SetMessageBoxHandler(previous_); }
-
-    std::vector<ui::MessageBoxRequest> boxes;
-
-private:
-    ui::MessageBoxHandler previous_;
-};
 
 class CutsWindow : public testing::Test {
 protected:
@@ -147,7 +133,7 @@ TEST_F(CutsWindow, GroupCaptionsAloneAreBoldAndBlueResultsGreenTabsLow) {
 }
 
 TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     form.show();
     PressEnterIn("BaseVc");
     EXPECT_EQ(Text("EditStn"), QStringLiteral("5941.785"));
@@ -164,7 +150,7 @@ TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
 }
 
 TEST_F(CutsWindow, ADiameterTypedWithADecimalCommaReadsAsWithAPoint) {
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     ShowActive();
     QLineEdit* diameter = Edit("BaseD");
     diameter->selectAll();
@@ -196,7 +182,7 @@ TEST_F(CutsWindow, EnterInAnyPanelFieldRunsTheChainOnce) {
     for (const char* field : {"BaseD", "BaseZ", "BaseB", "BaseT", "BaseVc", "Basefz"}) {
         SCOPED_TRACE(field);
         Edit("BaseT")->setText(QStringLiteral("0"));
-        RecordedBoxes boxes;
+        testing_gui::RecordedBoxes boxes;
         form.findChild<QWidget*>(QLatin1StringView(field))->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(boxes.boxes.size(), 1u);
@@ -213,7 +199,7 @@ TEST_F(CutsWindow, TypedComboTextStaysAsTyped) {
         QTest::keyClicks(Combo(field), QStringLiteral("1"));
         EXPECT_EQ(Text(field), QStringLiteral("1")) << field;
     }
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     QTest::keyClick(Combo("BaseZ"), Qt::Key_Return);
     EXPECT_EQ(Text("EditStn"), QStringLiteral("178253.539"));
     EXPECT_EQ(Text("EditStVf"), QStringLiteral("53476.06"));
@@ -233,7 +219,7 @@ TEST_F(CutsWindow, ARejectionFocusesTheFieldWithItsTextSelectedAndWarns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        RecordedBoxes boxes;
+        testing_gui::RecordedBoxes boxes;
         Edit(c.field)->setText(QString::fromUtf8(c.typed));
         ClickCalculate();
         EXPECT_EQ(Text(c.field), QString::fromUtf8(c.shown));
@@ -248,7 +234,7 @@ TEST_F(CutsWindow, ARejectionFocusesTheFieldWithItsTextSelectedAndWarns) {
 }
 
 TEST_F(CutsWindow, TheWarningBoxHasOneOkButtonAndNoIcon) {
-    const auto previous = ui::SetMessageBoxHandler({}); // the real box
+    std::optional<testing_gui::RealMessageBoxes> realBoxes(std::in_place);
     form.show();
     Edit("BaseZ")->setText(QStringLiteral("0"));
     QString caption, text;
@@ -270,7 +256,7 @@ TEST_F(CutsWindow, TheWarningBoxHasOneOkButtonAndNoIcon) {
         }
     });
     ClickCalculate();
-    ui::SetMessageBoxHandler(previous);
+    realBoxes.reset();
     EXPECT_EQ(caption, QStringLiteral("Предупреждение..."));
     EXPECT_EQ(text, QStringLiteral("Ошибка задания 'Числа зубьев' - z"));
     ASSERT_EQ(buttons.size(), 1);
@@ -296,7 +282,7 @@ TEST_F(CutsWindow, TheBalloonShowsTheNoticeAsWrittenWithoutTakingTheFocus) {
 }
 
 TEST_F(CutsWindow, ClosingOnlyHidesAndKeepsEveryText) {
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     form.show();
     ClickCalculate();
     Edit("BaseB")->setText(QStringLiteral("12,5 мм"));
@@ -312,7 +298,7 @@ TEST_F(CutsWindow, ClosingOnlyHidesAndKeepsEveryText) {
 }
 
 TEST_F(CutsWindow, AnArithmeticFaultEndsTheChainWithTheErrorBox) {
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     form.show();
     Edit("BaseVc")->setText(QStringLiteral("1e400"));
     PressEnterIn("BaseVc");
@@ -325,7 +311,7 @@ TEST_F(CutsWindow, AnArithmeticFaultEndsTheChainWithTheErrorBox) {
 
 // Labels and results must be readable whatever sans serif the system has.
 TEST_F(CutsWindow, EveryTextFitsItsControlAfterCalculate) {
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     form.show();
     ClickCalculate();
     for (const QLabel* label : form.findChildren<QLabel*>())
@@ -344,7 +330,7 @@ TEST_F(CutsWindow, SavesAPictureAfterCalculateWhenAsked) {
     const QString path = qEnvironmentVariable("OSTRELLE_CUTS_SHOT");
     if (path.isEmpty())
         GTEST_SKIP() << "OSTRELLE_CUTS_SHOT not set";
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     form.show();
     ClickCalculate();
     QApplication::processEvents();
@@ -362,12 +348,8 @@ WId XFocusWindow() {
 // Under a real X server with a window manager, which takes the focus away for
 // every box and gives it back when the box goes.
 class CutsWindowX11 : public CutsWindow {
-protected:
-    CutsWindowX11() : previous_(ui::SetMessageBoxHandler({})) {}
-    ~CutsWindowX11() override { ui::SetMessageBoxHandler(previous_); }
-
 private:
-    ui::MessageBoxHandler previous_;
+    testing_gui::RealMessageBoxes realBoxes_;
 };
 
 // The field a routine put right after its warning boxes keeps its whole text
