@@ -7,13 +7,13 @@
 #include "calculator/widgets/PopupCalculator.h"
 #include "cutting/window/Cuts.h"
 #include "platform/FakePlatform.h"
-#include "tests/gui/GuiWait.h"
 #include "tests/support/MessageBoxes.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -319,7 +319,7 @@ TEST_F(Accessibility, TheDropDownKeypadIsAWindowWithTheSameKeys) {
 TEST_F(Accessibility, TheBalloonIsAnAlertWithItsTextAndTakesNoFocus) {
     auto* line = Find<QWidget>(main, "dxEd");
     line->setFocus();
-    ASSERT_TRUE(testing_gui::WaitUntil([&] { return line->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->hasFocus(); }));
     main.ShowNotice(QStringLiteral("Theta <= 180"));
 
     const auto* notice = main.findChild<TElTrayInfo*>(QStringLiteral("ElTrayInfo1"));

@@ -2,11 +2,10 @@
 #include "cutting/window/Cuts.h"
 #include "platform/FakePlatform.h"
 #include "platform/SystemPlatform.h"
+#include "tests/support/GuiWait.h"
 #include "tests/support/MessageBoxes.h"
 #include "ui/Application.h"
 #include "ui/ElFormCaption.h"
-
-#include "tests/gui/GuiWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,7 +195,7 @@ TEST_F(ShellTest, AFailureNoticeIsTheWindowsBalloonForThreeSeconds) {
     EXPECT_EQ(Balloon()->ShowTime, 3000u);
     EXPECT_EQ(Balloon()->InfoType(), titInformation);
     EXPECT_FALSE(Balloon()->IsHTML());
-    testing_gui::Spin(500);
+    QTest::qWait(500);
     ClickCaptionButton(2);
     EXPECT_EQ(Notice(), QStringLiteral("CreateProcess failed; calc.exe  "));
     EXPECT_GT(Balloon()->Form()->Timer->remainingTime(), 2700);
@@ -489,10 +488,10 @@ TEST_F(ShellTest, NoBoxEndsTheProgram) {
         RealBoxes real;
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(testing_gui::WaitUntil([this] { return window.isActiveWindow(); })) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); })) << c.what;
         if (c.hiddenBefore) {
             Caption()->Buttons[1].OnClick(nullptr);
-            ASSERT_TRUE(testing_gui::WaitUntil([] { return !QApplication::activeWindow(); }));
+            ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeWindow(); }));
         }
         QuitRequests quits;
         const int code =
@@ -509,7 +508,7 @@ TEST_F(ShellTest, NoBoxEndsTheProgram) {
 TEST_F(ShellTest, TheAboutBoxDoesNotStack) {
     RealBoxes real;
     window.activateWindow();
-    ASSERT_TRUE(testing_gui::WaitUntil([this] { return window.isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
     std::size_t boxesAfterSecondClick = 0;
     bool clickedAgain = false;
     // The second click runs from its own timer: a box it stacked would hold
@@ -524,12 +523,13 @@ TEST_F(ShellTest, TheAboutBoxDoesNotStack) {
             box->button(QMessageBox::Ok)->click();
     });
     counter.start();
-    const int code = RunWithBox([this] { ClickCaptionButton(3); },
-                                [&] {
-                                    clickedAgain = true;
-                                    ClickCaptionButtonThroughTheWindow(3);
-                                    testing_gui::WaitUntil([&] { return boxesAfterSecondClick; });
-                                });
+    const int code =
+        RunWithBox([this] { ClickCaptionButton(3); },
+                   [&] {
+                       clickedAgain = true;
+                       ClickCaptionButtonThroughTheWindow(3);
+                       EXPECT_TRUE(QTest::qWaitFor([&] { return boxesAfterSecondClick; }));
+                   });
     EXPECT_EQ(code, kStillRunning);
     EXPECT_EQ(boxesAfterSecondClick, 1u);
 }

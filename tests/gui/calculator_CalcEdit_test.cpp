@@ -2,7 +2,7 @@
 #include "calculator/widgets/PopupCalculator.h"
 #include "common/Errors.h"
 #include "platform/FakePlatform.h"
-#include "tests/gui/CalcTestInput.h"
+#include "tests/support/CalcTestInput.h"
 #include "tests/support/MessageBoxes.h"
 #include "ui/MessageBox.h"
 

@@ -1,7 +1,7 @@
 #include "calculator/widgets/CalcDisplay.h"
 #include "calculator/widgets/Calculator.h"
 #include "platform/FakePlatform.h"
-#include "tests/gui/CalcTestInput.h"
+#include "tests/support/CalcTestInput.h"
 #include "tests/support/MessageBoxes.h"
 #include "ui/DefaultButton.h"
 #include "ui/MessageBox.h"

@@ -1,7 +1,6 @@
 #include "cutting/window/Cuts.h"
 
 #include "tests/cutting_FieldNames.h"
-#include "tests/gui/GuiWait.h"
 #include "tests/support/MessageBoxes.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/MessageBox.h"
@@ -47,7 +46,7 @@ protected:
     void ShowActive() {
         form.show();
         form.activateWindow();
-        ASSERT_TRUE(testing_gui::WaitUntil([&] { return QApplication::activeWindow() == &form; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
     }
     void ClickCalculate() { form.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
 
@@ -408,7 +407,7 @@ TEST_F(CutsWindowX11, TypingAfterTheWarningBoxesReplacesTheCorrectedText) {
             ASSERT_EQ(field->text(), QString::fromUtf8(c.corrected)) << what;
             // The keys go where the X server has the focus, which Qt learns
             // of only with some delay.
-            ASSERT_TRUE(testing_gui::WaitUntil([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] {
                 return QApplication::activeWindow() == &form && field->hasFocus() &&
                        XFocusWindow() == form.winId();
             })) << what;
@@ -417,7 +416,7 @@ TEST_F(CutsWindowX11, TypingAfterTheWarningBoxesReplacesTheCorrectedText) {
                                         {QStringLiteral("type"), QStringLiteral("5")}),
                       0)
                 << "xdotool is missing";
-            ASSERT_TRUE(testing_gui::WaitUntil([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] {
                 return field->text() != QString::fromUtf8(c.corrected);
             })) << what;
             EXPECT_EQ(field->text(), QStringLiteral("5")) << what;
