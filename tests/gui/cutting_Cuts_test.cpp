@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,10 +38,7 @@ protected:
         return form.findChild<QComboBox*>(QLatin1StringView(name));
     }
     QString Text(const char* name) { return Edit(name)->text(); }
-    void PressEnterIn(const char* name) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(Edit(name), &press);
-    }
+    void PressEnterIn(const char* name) { QTest::keyClick(Edit(name), Qt::Key_Return); }
     void ShowActive() {
         form.show();
         form.activateWindow();
@@ -165,8 +161,7 @@ TEST_F(CutsWindow, ShownItStartsInTheParameterPanelAndTabGoesThroughItFirst) {
     ASSERT_EQ(QApplication::focusWidget(), Combo("BaseD"));
     QStringList order{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 8; ++i) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(order.join(u' '),
