@@ -491,7 +491,7 @@ TEST_F(ShellTest, NoBoxEndsTheProgram) {
         ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); })) << c.what;
         if (c.hiddenBefore) {
             Caption()->Buttons[1].OnClick(nullptr);
-            ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeWindow(); }));
+            ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeWindow(); })) << c.what;
         }
         QuitRequests quits;
         const int code =
