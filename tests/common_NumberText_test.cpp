@@ -102,7 +102,8 @@ TEST(FormatFixed, TheLargestDoublesAreCutSoTheyReadBackFinite) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(common::FormatFixed(c.value, c.decimals), c.text) << c.text;
-        EXPECT_TRUE(std::isfinite(common::ReadFloat(common::FormatFixed(c.value, c.decimals))));
+        EXPECT_TRUE(std::isfinite(common::ReadFloat(common::FormatFixed(c.value, c.decimals))))
+            << c.text;
     }
 }
 

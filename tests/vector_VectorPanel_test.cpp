@@ -123,7 +123,7 @@ TEST(VectorPanel, HugeValuesNeverWriteBeyondTheFieldOrHang) {
     panel.fields[VectorField::Phi] = std::string(200, '9');
     panel.btCalcSfClick();
     for (const auto& [field, text] : panel.fields)
-        EXPECT_LE(text.size(), 79u);
+        EXPECT_LE(text.size(), 79u) << "field " << static_cast<int>(field);
 }
 
 TEST(VectorPanel, OverflowEndsTheCalculationBeforeAnyResultIsWritten) {
@@ -133,6 +133,7 @@ TEST(VectorPanel, OverflowEndsTheCalculationBeforeAnyResultIsWritten) {
     };
     const Case cases[] = {{"1e200", "Floating point overflow"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.i);
         FakePanel panel;
         panel.selected = Direction::VectorToAngles;
         panel.fields[VectorField::Theta] = "12";

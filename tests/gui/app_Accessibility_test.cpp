@@ -7,13 +7,13 @@
 #include "calculator/widgets/PopupCalculator.h"
 #include "cutting/window/Cuts.h"
 #include "platform/FakePlatform.h"
-#include "tests/gui/GuiWait.h"
-#include "ui/MessageBox.h"
+#include "tests/support/MessageBoxes.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -123,11 +123,9 @@ const Node* FindNode(const std::vector<Node>& nodes, QAccessible::Role role, con
 class Accessibility : public testing::Test {
 protected:
     Accessibility() {
-        previousBoxHandler_ = ui::SetMessageBoxHandler([](const ui::MessageBoxRequest&) {});
         main.show();
         QApplication::setActiveWindow(&main);
     }
-    ~Accessibility() override { ui::SetMessageBoxHandler(previousBoxHandler_); }
 
     template <typename Widget> Widget* Find(QWidget& window, const char* name) {
         auto* widget = window.findChild<Widget*>(name);
@@ -152,7 +150,7 @@ protected:
     TFormCuts cuts;
 
 private:
-    ui::MessageBoxHandler previousBoxHandler_;
+    testing_gui::IgnoredMessageBoxes ignoredBoxes_;
 };
 
 TEST_F(Accessibility, EveryControlOfTheMainWindowSpeaks) {
@@ -321,7 +319,7 @@ TEST_F(Accessibility, TheDropDownKeypadIsAWindowWithTheSameKeys) {
 TEST_F(Accessibility, TheBalloonIsAnAlertWithItsTextAndTakesNoFocus) {
     auto* line = Find<QWidget>(main, "dxEd");
     line->setFocus();
-    ASSERT_TRUE(testing_gui::WaitUntil([&] { return line->hasFocus(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->hasFocus(); }));
     main.ShowNotice(QStringLiteral("Theta <= 180"));
 
     const auto* notice = main.findChild<TElTrayInfo*>(QStringLiteral("ElTrayInfo1"));

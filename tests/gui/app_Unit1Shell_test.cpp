@@ -2,11 +2,10 @@
 #include "cutting/window/Cuts.h"
 #include "platform/FakePlatform.h"
 #include "platform/SystemPlatform.h"
+#include "tests/support/GuiWait.h"
+#include "tests/support/MessageBoxes.h"
 #include "ui/Application.h"
 #include "ui/ElFormCaption.h"
-#include "ui/MessageBox.h"
-
-#include "tests/gui/GuiWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,8 +53,6 @@ bool TrayAbsent() {
 class ShellTest : public testing::Test {
 public:
     ShellTest() {
-        previousBoxHandler_ = ui::SetMessageBoxHandler(
-            [this](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
         previousTrayCheck_ = TElTrayIcon::SetAvailabilityCheck(&TrayPresent);
         FormCuts = &cuts;
         window.show();
@@ -63,7 +60,6 @@ public:
     ~ShellTest() override {
         FormCuts = nullptr;
         TElTrayIcon::SetAvailabilityCheck(previousTrayCheck_);
-        ui::SetMessageBoxHandler(previousBoxHandler_);
     }
 
     // A part of the window built in code, found by its name as a control is.
@@ -107,12 +103,11 @@ public:
         return Balloon()->Visible() ? Balloon()->Form()->InfoLabel->text() : QString();
     }
 
-    std::vector<ui::MessageBoxRequest> boxes;
     TFormCuts cuts;
     TfrmCalc window;
+    testing_gui::RecordedBoxes recorded;
 
 private:
-    ui::MessageBoxHandler previousBoxHandler_;
     TElTrayIcon::AvailabilityCheck previousTrayCheck_;
 };
 
@@ -190,7 +185,7 @@ TEST_F(ShellTest, EachControlRequestsExactlyItsCommand) {
             EXPECT_TRUE(window.isVisible()) << action.control;
         }
     }
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(recorded.boxes.empty());
 }
 
 TEST_F(ShellTest, AFailureNoticeIsTheWindowsBalloonForThreeSeconds) {
@@ -200,7 +195,7 @@ TEST_F(ShellTest, AFailureNoticeIsTheWindowsBalloonForThreeSeconds) {
     EXPECT_EQ(Balloon()->ShowTime, 3000u);
     EXPECT_EQ(Balloon()->InfoType(), titInformation);
     EXPECT_FALSE(Balloon()->IsHTML());
-    testing_gui::Spin(500);
+    QTest::qWait(500);
     ClickCaptionButton(2);
     EXPECT_EQ(Notice(), QStringLiteral("CreateProcess failed; calc.exe  "));
     EXPECT_GT(Balloon()->Form()->Timer->remainingTime(), 2700);
@@ -234,9 +229,9 @@ TEST_F(ShellTest, OnlyTheGuardedStartsDropTheirErrors) {
     for (const GuardCase c : {GuardCase{1, true}, GuardCase{2, false}, GuardCase{3, false},
                               GuardCase{4, false}, GuardCase{5, true}}) {
         ThrowingPlatform throwing;
-        boxes.clear();
+        recorded.boxes.clear();
         Tool(c.button)->click();
-        EXPECT_EQ(boxes.size(), c.reported ? 1u : 0u) << "ToolButton" << c.button;
+        EXPECT_EQ(recorded.boxes.size(), c.reported ? 1u : 0u) << "ToolButton" << c.button;
         EXPECT_EQ(throwing.calls.size(), 1u) << "ToolButton" << c.button;
     }
 }
@@ -408,14 +403,12 @@ TEST(LayoutCaptionButtons, RightAlignedAndDroppedWhenTheyNoLongerFit) {
 // message boxes instead of the recording seam.
 class RealBoxes : public platform::ScopedFakePlatform {
 public:
-    RealBoxes() : previousBoxHandler_(ui::SetMessageBoxHandler({})) {}
-    ~RealBoxes() override { ui::SetMessageBoxHandler(previousBoxHandler_); }
     void ShellAbout(const std::string& appName, const std::string& otherText) override {
         platform::SystemPlatform().ShellAbout(appName, otherText);
     }
 
 private:
-    ui::MessageBoxHandler previousBoxHandler_;
+    testing_gui::RealMessageBoxes realBoxes_;
 };
 
 std::vector<QMessageBox*> VisibleBoxes() {
@@ -495,10 +488,10 @@ TEST_F(ShellTest, NoBoxEndsTheProgram) {
         RealBoxes real;
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(testing_gui::WaitUntil([this] { return window.isActiveWindow(); })) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); })) << c.what;
         if (c.hiddenBefore) {
             Caption()->Buttons[1].OnClick(nullptr);
-            ASSERT_TRUE(testing_gui::WaitUntil([] { return !QApplication::activeWindow(); }));
+            ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeWindow(); })) << c.what;
         }
         QuitRequests quits;
         const int code =
@@ -515,7 +508,7 @@ TEST_F(ShellTest, NoBoxEndsTheProgram) {
 TEST_F(ShellTest, TheAboutBoxDoesNotStack) {
     RealBoxes real;
     window.activateWindow();
-    ASSERT_TRUE(testing_gui::WaitUntil([this] { return window.isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
     std::size_t boxesAfterSecondClick = 0;
     bool clickedAgain = false;
     // The second click runs from its own timer: a box it stacked would hold
@@ -530,12 +523,13 @@ TEST_F(ShellTest, TheAboutBoxDoesNotStack) {
             box->button(QMessageBox::Ok)->click();
     });
     counter.start();
-    const int code = RunWithBox([this] { ClickCaptionButton(3); },
-                                [&] {
-                                    clickedAgain = true;
-                                    ClickCaptionButtonThroughTheWindow(3);
-                                    testing_gui::WaitUntil([&] { return boxesAfterSecondClick; });
-                                });
+    const int code =
+        RunWithBox([this] { ClickCaptionButton(3); },
+                   [&] {
+                       clickedAgain = true;
+                       ClickCaptionButtonThroughTheWindow(3);
+                       EXPECT_TRUE(QTest::qWaitFor([&] { return boxesAfterSecondClick; }));
+                   });
     EXPECT_EQ(code, kStillRunning);
     EXPECT_EQ(boxesAfterSecondClick, 1u);
 }

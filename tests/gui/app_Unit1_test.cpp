@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 #include "platform/FakePlatform.h"
-#include "ui/MessageBox.h"
+#include "tests/support/MessageBoxes.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,12 +19,9 @@ namespace {
 class MainWindowTest : public testing::Test {
 protected:
     MainWindowTest() {
-        previousBoxHandler_ = ui::SetMessageBoxHandler(
-            [this](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
         window.show();
         QApplication::setActiveWindow(&window);
     }
-    ~MainWindowTest() override { ui::SetMessageBoxHandler(previousBoxHandler_); }
 
     QLineEdit* Edit(const char* name) { return window.findChild<QLineEdit*>(name); }
     QString Text(const char* name) {
@@ -43,11 +40,8 @@ protected:
     }
 
     platform::ScopedFakePlatform platform;
-    std::vector<ui::MessageBoxRequest> boxes;
     TfrmCalc window;
-
-private:
-    ui::MessageBoxHandler previousBoxHandler_;
+    testing_gui::RecordedBoxes recorded;
 };
 
 TEST_F(MainWindowTest, StartsWithTheInitialTexts) {
@@ -132,23 +126,23 @@ TEST_F(MainWindowTest, OverflowShowsTheErrorBoxAndKeepsTheFields) {
     Edit("dxi")->setText("1e200");
     Edit("dxtheta")->setText("7");
     window.findChild<QPushButton*>("btCalcSf")->click();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Floating point overflow.");
-    EXPECT_EQ(boxes[0].caption, QCoreApplication::applicationName());
-    EXPECT_EQ(boxes[0].icon, ui::BoxIcon::Error);
+    ASSERT_EQ(recorded.boxes.size(), 1u);
+    EXPECT_EQ(recorded.boxes[0].text, "Floating point overflow.");
+    EXPECT_EQ(recorded.boxes[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(recorded.boxes[0].icon, ui::BoxIcon::Error);
     EXPECT_EQ(Text("dxi"), "1e200");
     EXPECT_EQ(Text("dxtheta"), "7");
 }
 
 TEST_F(MainWindowTest, ANumberBeyondTheDoubleRangeIsAnOverflowWhereverItIsTyped) {
     Edit("dxEd")->setText("1e400 30");
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(recorded.boxes.size(), 1u);
     EXPECT_EQ(Text("dxtheta"), "0");
     EXPECT_EQ(Text("dxf"), "0");
     Edit("dxtheta")->setText("1e400");
     window.findChild<QPushButton*>("btCalcSf")->click();
-    ASSERT_EQ(boxes.size(), 2u);
-    for (const auto& box : boxes)
+    ASSERT_EQ(recorded.boxes.size(), 2u);
+    for (const auto& box : recorded.boxes)
         EXPECT_EQ(box.text, "Floating point overflow.");
     EXPECT_EQ(Text("dxtheta"), "1e400");
     EXPECT_EQ(Text("dxf"), "0");
@@ -161,7 +155,7 @@ TEST_F(MainWindowTest, AnEightyTwoCharacterLineIsReadWhole) {
     EXPECT_EQ(Text("dxEd").size(), 82);
     EXPECT_EQ(Text("dxk"), "-0.447214");
     EXPECT_EQ(Text("dxtheta"), "116.5651");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(recorded.boxes.empty());
 }
 
 TEST_F(MainWindowTest, NumberTextIgnoresTheProcessLocale) {

@@ -2,7 +2,8 @@
 #include "calculator/widgets/PopupCalculator.h"
 #include "common/Errors.h"
 #include "platform/FakePlatform.h"
-#include "tests/gui/CalcTestInput.h"
+#include "tests/support/CalcTestInput.h"
+#include "tests/support/MessageBoxes.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -237,11 +238,8 @@ TEST_F(DropDownTest, ErrorWhileWritingClosesTheKeypadFirst) {
 
 TEST_F(DropDownTest, NonNumericFieldTextReachesTheErrorBox) {
     TdxPopupCalculator* popup = Open("abc");
-    std::vector<ui::MessageBoxRequest> boxes;
-    const ui::MessageBoxHandler previous = ui::SetMessageBoxHandler(
-        [&boxes](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
-    Type(popup, "+");
-    ui::SetMessageBoxHandler(previous);
+    const std::vector<ui::MessageBoxRequest> boxes =
+        testing_gui::BoxesShownBy([&] { Type(popup, "+"); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "'abc' is not a valid floating point value.");
     // A digit replaces the text.
@@ -267,9 +265,7 @@ TEST_F(DropDownTest, TheKeypadTakesTheFieldTextWithEitherDecimalMark) {
         {'.', "12,5", "*2=", "25"},
         {'.', "99.0000", "-0.5=", "98.5"},
     };
-    std::vector<ui::MessageBoxRequest> boxes;
-    const ui::MessageBoxHandler previous = ui::SetMessageBoxHandler(
-        [&boxes](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
+    const testing_gui::RecordedBoxes recorded;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, c.separator) + " " + c.field + " " + c.keys);
         system.decimalSeparator = c.separator;
@@ -280,8 +276,7 @@ TEST_F(DropDownTest, TheKeypadTakesTheFieldTextWithEitherDecimalMark) {
         EXPECT_EQ(field->text(), QString::fromUtf8(c.left));
         popup->HidePopup();
     }
-    ui::SetMessageBoxHandler(previous);
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(recorded.boxes.empty());
 }
 
 TEST_F(DropDownTest, PlacementStaysOnTheScreen) {
@@ -347,11 +342,8 @@ TEST_F(DropDownTest, ErrorsStopAtTheDropDown) {
          }},
     };
     for (const ErrorCase& c : cases) {
-        std::vector<ui::MessageBoxRequest> boxes;
-        const ui::MessageBoxHandler previous = ui::SetMessageBoxHandler(
-            [&boxes](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
-        EXPECT_NO_THROW(c.act()) << c.what;
-        ui::SetMessageBoxHandler(previous);
+        const std::vector<ui::MessageBoxRequest> boxes =
+            testing_gui::BoxesShownBy([&] { EXPECT_NO_THROW(c.act()) << c.what; });
         ASSERT_EQ(boxes.size(), 1u) << c.what;
         EXPECT_EQ(boxes[0].text, QString::fromLatin1(notANumber)) << c.what;
         if (field->popupCalculator())

@@ -1,7 +1,8 @@
 #include "calculator/widgets/CalcDisplay.h"
 #include "calculator/widgets/Calculator.h"
 #include "platform/FakePlatform.h"
-#include "tests/gui/CalcTestInput.h"
+#include "tests/support/CalcTestInput.h"
+#include "tests/support/MessageBoxes.h"
 #include "ui/DefaultButton.h"
 #include "ui/MessageBox.h"
 
@@ -330,17 +331,14 @@ TEST_F(KeypadTest, AnOverflowStopsAtTheKeypad) {
          }},
     };
     for (const OverflowCase& c : cases) {
-        std::vector<ui::MessageBoxRequest> boxes;
-        const ui::MessageBoxHandler previous = ui::SetMessageBoxHandler(
-            [&boxes](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
+        const testing_gui::RecordedBoxes recorded;
         Key(keypad, Qt::Key_Escape, "\x1b");
         display->setText(QStringLiteral("1E4931"));
         Type(keypad, "*99"); // beyond the extended range once multiplied
         EXPECT_NO_THROW(c.equals()) << c.what;
-        ui::SetMessageBoxHandler(previous);
-        ASSERT_EQ(boxes.size(), 1u) << c.what;
-        EXPECT_EQ(boxes[0].text, QStringLiteral("Floating point overflow.")) << c.what;
-        EXPECT_EQ(boxes[0].icon, ui::BoxIcon::Error) << c.what;
+        ASSERT_EQ(recorded.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(recorded.boxes[0].text, QStringLiteral("Floating point overflow.")) << c.what;
+        EXPECT_EQ(recorded.boxes[0].icon, ui::BoxIcon::Error) << c.what;
     }
 }
 

@@ -1,13 +1,12 @@
 #include "cutting/window/Cuts.h"
 
 #include "cutting/core/CuttingFields.h"
-#include "tests/gui/GuiWait.h"
+#include "tests/support/MessageBoxes.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,25 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
+#include <optional>
 #include <vector>
 
 namespace {
-
-// Records the boxes instead of showing them, for the length of a test.
-class RecordedBoxes {
-public:
-    RecordedBoxes() {
-        previous_ = ui::SetMessageBoxHandler(
-            [this](const ui::MessageBoxRequest& request) { boxes.push_back(request); });
-    }
-    ~RecordedBoxes() { ui::SetMessageBoxHandler(previous_); }
-
-    std::vector<ui::MessageBoxRequest> boxes;
-
-private:
-    ui::MessageBoxHandler previous_;
-};
 
 class CutsWindow : public testing::Test {
 protected:
@@ -54,14 +38,11 @@ protected:
         return form.findChild<QComboBox*>(QLatin1StringView(name));
     }
     QString Text(const char* name) { return Edit(name)->text(); }
-    void PressEnterIn(const char* name) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(Edit(name), &press);
-    }
+    void PressEnterIn(const char* name) { QTest::keyClick(Edit(name), Qt::Key_Return); }
     void ShowActive() {
         form.show();
         form.activateWindow();
-        ASSERT_TRUE(testing_gui::WaitUntil([&] { return QApplication::activeWindow() == &form; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
     }
     void ClickCalculate() { form.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
 
@@ -146,7 +127,7 @@ TEST_F(CutsWindow, GroupCaptionsAloneAreBoldAndBlueResultsGreenTabsLow) {
 }
 
 TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     form.show();
     PressEnterIn("BaseVc");
     EXPECT_EQ(Text("EditStn"), QStringLiteral("5941.785"));
@@ -163,7 +144,7 @@ TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
 }
 
 TEST_F(CutsWindow, ADiameterTypedWithADecimalCommaReadsAsWithAPoint) {
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     ShowActive();
     QLineEdit* diameter = Edit("BaseD");
     diameter->selectAll();
@@ -179,8 +160,7 @@ TEST_F(CutsWindow, ShownItStartsInTheParameterPanelAndTabGoesThroughItFirst) {
     ASSERT_EQ(QApplication::focusWidget(), Combo("BaseD"));
     QStringList order{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 8; ++i) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(order.join(u' '),
@@ -195,7 +175,7 @@ TEST_F(CutsWindow, EnterInAnyPanelFieldRunsTheChainOnce) {
     for (const char* field : {"BaseD", "BaseZ", "BaseB", "BaseT", "BaseVc", "Basefz"}) {
         SCOPED_TRACE(field);
         Edit("BaseT")->setText(QStringLiteral("0"));
-        RecordedBoxes boxes;
+        testing_gui::RecordedBoxes boxes;
         form.findChild<QWidget*>(QLatin1StringView(field))->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(boxes.boxes.size(), 1u);
@@ -212,7 +192,7 @@ TEST_F(CutsWindow, TypedComboTextStaysAsTyped) {
         QTest::keyClicks(Combo(field), QStringLiteral("1"));
         EXPECT_EQ(Text(field), QStringLiteral("1")) << field;
     }
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     QTest::keyClick(Combo("BaseZ"), Qt::Key_Return);
     EXPECT_EQ(Text("EditStn"), QStringLiteral("178253.539"));
     EXPECT_EQ(Text("EditStVf"), QStringLiteral("53476.06"));
@@ -232,7 +212,7 @@ TEST_F(CutsWindow, ARejectionFocusesTheFieldWithItsTextSelectedAndWarns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        RecordedBoxes boxes;
+        testing_gui::RecordedBoxes boxes;
         Edit(c.field)->setText(QString::fromUtf8(c.typed));
         ClickCalculate();
         EXPECT_EQ(Text(c.field), QString::fromUtf8(c.shown));
@@ -247,7 +227,7 @@ TEST_F(CutsWindow, ARejectionFocusesTheFieldWithItsTextSelectedAndWarns) {
 }
 
 TEST_F(CutsWindow, TheWarningBoxHasOneOkButtonAndNoIcon) {
-    const auto previous = ui::SetMessageBoxHandler({}); // the real box
+    std::optional<testing_gui::RealMessageBoxes> realBoxes(std::in_place);
     form.show();
     Edit("BaseZ")->setText(QStringLiteral("0"));
     QString caption, text;
@@ -269,7 +249,7 @@ TEST_F(CutsWindow, TheWarningBoxHasOneOkButtonAndNoIcon) {
         }
     });
     ClickCalculate();
-    ui::SetMessageBoxHandler(previous);
+    realBoxes.reset();
     EXPECT_EQ(caption, QStringLiteral("Предупреждение..."));
     EXPECT_EQ(text, QStringLiteral("Ошибка задания 'Числа зубьев' - z"));
     ASSERT_EQ(buttons.size(), 1);
@@ -295,7 +275,7 @@ TEST_F(CutsWindow, TheBalloonShowsTheNoticeAsWrittenWithoutTakingTheFocus) {
 }
 
 TEST_F(CutsWindow, ClosingOnlyHidesAndKeepsEveryText) {
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     form.show();
     ClickCalculate();
     Edit("BaseB")->setText(QStringLiteral("12,5 мм"));
@@ -311,7 +291,7 @@ TEST_F(CutsWindow, ClosingOnlyHidesAndKeepsEveryText) {
 }
 
 TEST_F(CutsWindow, AnArithmeticFaultEndsTheChainWithTheErrorBox) {
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     form.show();
     Edit("BaseVc")->setText(QStringLiteral("1e400"));
     PressEnterIn("BaseVc");
@@ -324,7 +304,7 @@ TEST_F(CutsWindow, AnArithmeticFaultEndsTheChainWithTheErrorBox) {
 
 // Labels and results must be readable whatever sans serif the system has.
 TEST_F(CutsWindow, EveryTextFitsItsControlAfterCalculate) {
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     form.show();
     ClickCalculate();
     for (const QLabel* label : form.findChildren<QLabel*>())
@@ -343,7 +323,7 @@ TEST_F(CutsWindow, SavesAPictureAfterCalculateWhenAsked) {
     const QString path = qEnvironmentVariable("OSTRELLE_CUTS_SHOT");
     if (path.isEmpty())
         GTEST_SKIP() << "OSTRELLE_CUTS_SHOT not set";
-    RecordedBoxes boxes;
+    testing_gui::RecordedBoxes boxes;
     form.show();
     ClickCalculate();
     QApplication::processEvents();
@@ -361,12 +341,8 @@ WId XFocusWindow() {
 // Under a real X server with a window manager, which takes the focus away for
 // every box and gives it back when the box goes.
 class CutsWindowX11 : public CutsWindow {
-protected:
-    CutsWindowX11() : previous_(ui::SetMessageBoxHandler({})) {}
-    ~CutsWindowX11() override { ui::SetMessageBoxHandler(previous_); }
-
 private:
-    ui::MessageBoxHandler previous_;
+    testing_gui::RealMessageBoxes realBoxes_;
 };
 
 // The field a routine put right after its warning boxes keeps its whole text
@@ -425,7 +401,7 @@ TEST_F(CutsWindowX11, TypingAfterTheWarningBoxesReplacesTheCorrectedText) {
             ASSERT_EQ(field->text(), QString::fromUtf8(c.corrected)) << what;
             // The keys go where the X server has the focus, which Qt learns
             // of only with some delay.
-            ASSERT_TRUE(testing_gui::WaitUntil([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] {
                 return QApplication::activeWindow() == &form && field->hasFocus() &&
                        XFocusWindow() == form.winId();
             })) << what;
@@ -434,7 +410,7 @@ TEST_F(CutsWindowX11, TypingAfterTheWarningBoxesReplacesTheCorrectedText) {
                                         {QStringLiteral("type"), QStringLiteral("5")}),
                       0)
                 << "xdotool is missing";
-            ASSERT_TRUE(testing_gui::WaitUntil([&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] {
                 return field->text() != QString::fromUtf8(c.corrected);
             })) << what;
             EXPECT_EQ(field->text(), QStringLiteral("5")) << what;

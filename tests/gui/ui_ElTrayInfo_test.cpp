@@ -1,7 +1,6 @@
 #include "ui/ElTrayInfo.h"
 
-#include "tests/gui/GuiWait.h"
-#include "tests/gui/X11Wait.h"
+#include "tests/support/X11Wait.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -9,6 +8,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
+#include <QTest>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -21,9 +21,7 @@ namespace {
 using testing_gui::HasInputFocus;
 using testing_gui::IsExposed;
 using testing_gui::kX11WaitMilliseconds;
-using testing_gui::Spin;
 using testing_gui::SyncWithWindowManager;
-using testing_gui::WaitUntil;
 
 struct PlacementCase {
     const char* desktop;
@@ -109,14 +107,14 @@ TEST_F(ElTrayInfo, HidesItselfAfterItsShowTime) {
     info.SetMessage(QStringLiteral("x"));
     info.Show();
     EXPECT_TRUE(info.Visible());
-    EXPECT_TRUE(WaitUntil([&] { return !info.Visible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !info.Visible(); }));
 }
 
 TEST_F(ElTrayInfo, ZeroShowTimeKeepsItUp) {
     info.SetMessage(QStringLiteral("x"));
     info.Show();
     EXPECT_FALSE(info.Form()->Timer->isActive());
-    Spin(50);
+    QTest::qWait(50);
     EXPECT_TRUE(info.Visible());
 }
 
@@ -124,7 +122,7 @@ TEST_F(ElTrayInfo, TheSecondOfTwoNoticesStaysItsFullTime) {
     info.ShowTime = 3000;
     info.SetMessage(QStringLiteral("first"));
     info.Show();
-    Spin(500);
+    QTest::qWait(500);
     info.SetMessage(QStringLiteral("second"));
     info.Show();
     EXPECT_EQ(info.Form()->InfoLabel->text(), QStringLiteral("second"));
@@ -213,9 +211,9 @@ TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
     window.activateWindow();
     // Active on the X server's word, once the window manager has acted on the
     // map and on the request to activate.
-    ASSERT_TRUE(WaitUntil([&] { return IsExposed(window); }, kX11WaitMilliseconds));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsExposed(window); }, kX11WaitMilliseconds));
     ASSERT_TRUE(SyncWithWindowManager()) << "the window manager does not answer";
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] { return edit->hasFocus() && window.isActiveWindow() && HasInputFocus(window); },
         kX11WaitMilliseconds));
 
@@ -226,7 +224,7 @@ TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
     };
     ASSERT_EQ(type("ab"), 0) << "xdotool is missing";
     ASSERT_TRUE(
-        WaitUntil([&] { return edit->text() == QStringLiteral("ab"); }, kX11WaitMilliseconds))
+        QTest::qWaitFor([&] { return edit->text() == QStringLiteral("ab"); }, kX11WaitMilliseconds))
         << edit->text().toStdString();
 
     TElTrayInfo info;
@@ -237,12 +235,12 @@ TEST(ElTrayInfoX11, TypingKeepsTheFocusWhileANoticeAppears) {
     // The notice is on the screen, and the server and the window manager have
     // carried out all that showing it asked for (a focus change, if any)
     // before the keys come.
-    ASSERT_TRUE(WaitUntil([&] { return IsExposed(*info.Form()); }, kX11WaitMilliseconds));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsExposed(*info.Form()); }, kX11WaitMilliseconds));
     ASSERT_TRUE(SyncWithWindowManager()) << "the window manager does not answer";
     ASSERT_TRUE(info.Visible());
     ASSERT_EQ(type("cd"), 0);
-    EXPECT_TRUE(
-        WaitUntil([&] { return edit->text() == QStringLiteral("abcd"); }, kX11WaitMilliseconds))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == QStringLiteral("abcd"); },
+                                kX11WaitMilliseconds))
         << edit->text().toStdString();
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(QApplication::activeWindow(), &window);

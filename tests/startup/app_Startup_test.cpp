@@ -1,6 +1,6 @@
 #include "app/Startup.h"
+#include "tests/support/MessageBoxes.h"
 #include "ui/Application.h"
-#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QThread>
@@ -36,8 +36,8 @@ TEST(RunProgram, AFailingWindowIsReportedWhileTheApplicationLives) {
     for (const FailureCase c : {FailureCase{"Out of system resources", "Out of system resources."},
                                 FailureCase{"Cannot create window.", "Cannot create window."}}) {
         std::vector<ShownBox> boxes;
-        const ui::MessageBoxHandler previous =
-            ui::SetMessageBoxHandler([&boxes](const ui::MessageBoxRequest& request) {
+        const testing_gui::ScopedMessageBoxHandler recording(
+            [&boxes](const ui::MessageBoxRequest& request) {
                 boxes.push_back({request, qobject_cast<QApplication*>(qApp) != nullptr,
                                  QThread::currentThread()->loopLevel()});
             });
@@ -55,7 +55,6 @@ TEST(RunProgram, AFailingWindowIsReportedWhileTheApplicationLives) {
             window.show();
             application.exec();
         });
-        ui::SetMessageBoxHandler(previous);
 
         EXPECT_EQ(code, 0) << c.reason;
         ASSERT_EQ(boxes.size(), 1u) << c.reason;

@@ -9,7 +9,9 @@
 namespace testing_gui {
 
 // Runs the event loop until the condition holds or the time is up; returns
-// whether it holds.
+// whether it holds. Prefer QTest::qWaitFor: this loop stays only for the
+// toolbar's key commands, which do not come through while QTest::qWaitFor
+// waits for them (cause not yet found).
 inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000) {
     QElapsedTimer clock;
     clock.start();
@@ -20,11 +22,6 @@ inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds =
         QThread::msleep(5);
     }
     return true;
-}
-
-// Runs the event loop for the given time.
-inline void Spin(int milliseconds) {
-    WaitUntil([] { return false; }, milliseconds);
 }
 
 } // namespace testing_gui
