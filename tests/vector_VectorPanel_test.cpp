@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -196,20 +198,41 @@ TEST(VectorPanel, AnInfiniteAngleEndsTheCalculation) {
     EXPECT_THROW(panel.btCalcSfClick(), common::FloatError);
 }
 
+// The lines of the table that ostrelle-calc's tests read too.
+TEST(VectorPanel, TheLineFeedsTheFieldsOfTheSelectedTab) {
+    std::ifstream table(OSTRELLE_FREE_TEXT_LINES);
+    ASSERT_TRUE(table) << OSTRELLE_FREE_TEXT_LINES;
+    std::string row;
+    int rows = 0;
+    while (std::getline(table, row)) {
+        if (row.empty() || row.front() == '#')
+            continue;
+        std::vector<std::string> columns;
+        std::istringstream cells(row);
+        for (std::string cell; std::getline(cells, cell, '\t');)
+            columns.push_back(cell);
+        ASSERT_EQ(columns.size(), 8u) << row;
+        FakePanel panel;
+        panel.selected = columns[0] == "vector-to-angles" ? Direction::VectorToAngles
+                                                          : Direction::AnglesToVector;
+        panel.Type(columns[1]);
+        ExpectShown(panel,
+                    {columns[2].c_str(), columns[3].c_str(), columns[4].c_str(), columns[5].c_str(),
+                     columns[6].c_str(), columns[7].c_str()},
+                    row);
+        EXPECT_EQ(panel.line, columns[1]); // the box itself is not changed
+        ++rows;
+    }
+    EXPECT_GT(rows, 0);
+}
+
+// Lines the command line refuses, which the window still answers.
 TEST(VectorPanel, TheLineFeedsTheComponentsInTab1) {
     struct Case {
         const char* line;
         Shown shown;
     };
     const Case cases[] = {
-        {"1 1 1", {"54.7356", "45.0000", "1.0000", "0.577350", "0.577350", "0.577350"}},
-        {"0,5 0,5 0,7", {"45.2894", "45.0000", "1.0000", "0.502519", "0.502519", "0.703526"}},
-        {"1,2,3", {"51.0461", "14.0362", "1.0000", "0.754434", "0.188608", "0.628695"}},
-        {"(0;1;0)", {"90.0000", "90.0000", "1.0000", "0.000000", "1.000000", "0.000000"}},
-        {"-1;-1;0", {"90.0000", "225.0000", "1.0000", "-0.707107", "-0.707107", "0.000000"}},
-        {"2 x 3", {"63.4349", "0.0000", "1.0000", "0.894427", "0.000000", "0.447214"}},
-        {"1e-3 0 0", {"90.0000", "0.0000", "1.0000", "1.000000", "0.000000", "0.000000"}},
-        {"1e-7 0 0", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
         {"", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
     };
     for (const auto& c : cases) {
@@ -227,10 +250,6 @@ TEST(VectorPanel, TheLineFeedsTheAnglesInTab0) {
         Shown shown;
     };
     const Case cases[] = {
-        {"45;90", {"45.0000", "90.0000", "1.0000", "0.000000", "0.707107", "0.707107"}},
-        {"45", {"45.0000", "0.0000", "1.0000", "0.707107", "0.000000", "0.707107"}},
-        {"30|60|5", {"30.0000", "60.0000", "1.0000", "0.250000", "0.433013", "0.866025"}},
-        {"90 180", {"90.0000", "180.0000", "1.0000", "-1.000000", "0.000000", "0.000000"}},
         {"abc", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """ostrelle-calc driven as a process. The texts it prints are checked against
-the texts the windows show for the same input: the tables below come from the
-vector panel's and the cutting routines' own tests.
+the texts the windows show for the same input: the free-text lines come from
+the vector panel's own table (tests/data/free_text_lines.tsv), the other
+tables from the vector panel's and the cutting routines' own tests.
 
 Usage: ostrelle_calc_test.py PROGRAM VERSION [unittest arguments]
 """
 import json
+import os
 import select
 import subprocess
 import sys
@@ -24,22 +26,22 @@ def row(*texts):
     return "\t".join(texts)
 
 
+def free_text_lines(conversion):
+    """The lines of the vector panel's own table for one tab, with the six
+    field texts the window shows for each."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
+                        "free_text_lines.tsv")
+    with open(path, encoding="utf-8") as table:
+        for text in table:
+            if text.startswith("#") or not text.strip():
+                continue
+            tab, line, *fields = text.rstrip("\n").split("\t")
+            if tab == conversion:
+                yield line, row(*fields)
+
+
 # angles: the free-text line in tab 1 (i, j, k), what the six fields show.
-ANGLES = [
-    ("1 1 1", row("54.7356", "45.0000", "1.0000", "0.577350", "0.577350", "0.577350")),
-    ("0,5 0,5 0,7", row("45.2894", "45.0000", "1.0000", "0.502519", "0.502519", "0.703526")),
-    ("1,2,3", row("51.0461", "14.0362", "1.0000", "0.754434", "0.188608", "0.628695")),
-    ("(0;1;0)", row("90.0000", "90.0000", "1.0000", "0.000000", "1.000000", "0.000000")),
-    ("-1;-1;0", row("90.0000", "225.0000", "1.0000", "-0.707107", "-0.707107", "0.000000")),
-    ("2 x 3", row("63.4349", "0.0000", "1.0000", "0.894427", "0.000000", "0.447214")),
-    ("1E-3 0 0", row("90.0000", "0.0000", "1.0000", "1.000000", "0.000000", "0.000000")),
-    ("1e-7 0 0", row("0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000")),
-    ("3 4 0", row("90.0000", "53.1301", "1.0000", "0.600000", "0.800000", "0.000000")),
-    ("0 -1 0", row("90.0000", "270.0000", "1.0000", "0.000000", "-1.000000", "0.000000")),
-    ("0 0 -1", row("180.0000", "0.0000", "1.0000", "0.000000", "0.000000", "-1.000000")),
-    ("0|0|5", row("0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000")),
-    ("0 0 0", row("0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000")),
-    ("0,6 0,8 0", row("90.0000", "53.1301", "1.0000", "0.600000", "0.800000", "0.000000")),
+ANGLES = list(free_text_lines("vector-to-angles")) + [
     # Thousands of characters: after the numbers, and a number of 4000 digits
     # that reads as 0 (with the default 1 for k).
     ("1 1 1" + ";" * 3000 + " x" * 1000,
@@ -52,18 +54,7 @@ ANGLES = [
 ]
 
 # vector: the free-text line in tab 0 (Theta, Phi, r).
-VECTOR = [
-    ("45;90", row("45.0000", "90.0000", "1.0000", "0.000000", "0.707107", "0.707107")),
-    ("45", row("45.0000", "0.0000", "1.0000", "0.707107", "0.000000", "0.707107")),
-    ("30|60|5", row("30.0000", "60.0000", "1.0000", "0.250000", "0.433013", "0.866025")),
-    ("90 180", row("90.0000", "180.0000", "1.0000", "-1.000000", "0.000000", "0.000000")),
-    ("45 370 7", row("45.0000", "10.0000", "1.0000", "0.696364", "0.122788", "0.707107")),
-    ("200 0", row("20.0000", "0.0000", "1.0000", "0.342020", "0.000000", "0.939693")),
-    ("45 -90", row("45.0000", "270.0000", "1.0000", "0.000000", "-0.707107", "0.707107")),
-    ("179,9999", row("179.9999", "0.0000", "1.0000", "0.000002", "0.000000", "-1.000000")),
-    ("12,5 0", row("12.5000", "0.0000", "1.0000", "0.216440", "0.000000", "0.976296")),
-    ("(180)", row("180.0000", "0.0000", "1.0000", "0.000000", "0.000000", "-1.000000")),
-    ("1,5e2", row("150.0000", "0.0000", "1.0000", "0.500000", "0.000000", "-0.866025")),
+VECTOR = list(free_text_lines("angles-to-vector")) + [
     ("45;90" + " " * 5000 + "|" * 3000,
      row("45.0000", "90.0000", "1.0000", "0.000000", "0.707107", "0.707107")),
 ]
@@ -123,7 +114,9 @@ class LineCommands(unittest.TestCase):
                 self.check_stdin("vector", VECTOR, BAD_VECTOR, line_end)
 
     def test_the_last_line_needs_no_line_end(self):
-        self.assertEqual(run("angles", stdin=b"1 1 1\n3 4 0")[:2], (0, ANGLES[0][1] + "\n" + ANGLES[8][1] + "\n"))
+        shown = dict(ANGLES)
+        self.assertEqual(run("angles", stdin=b"1 1 1\n3 4 0")[:2],
+                         (0, shown["1 1 1"] + "\n" + shown["3 4 0"] + "\n"))
 
     def test_arguments_are_lines(self):
         for command, good in (("angles", ANGLES), ("vector", VECTOR)):
