@@ -1,5 +1,6 @@
 #include "ui/ProgramLook.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -10,10 +11,28 @@
 namespace ui {
 namespace {
 
+// The generic name the font configuration gives its own plain sans serif.
+constexpr QLatin1StringView kSystemSansSerif("Sans Serif");
+
+// The first of the wanted families that is installed, by name, from the font
+// database, which opens no font for it. The generic name, where the search
+// comes to it, stands for a family only Qt's own matching finds, by opening
+// the font.
+QString InstalledFamily(const QFont& wanted) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted.families()) {
+        if (family == kSystemSansSerif)
+            break;
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return QFontInfo(wanted).family();
+}
+
 // One family, the one that exists: a font naming absent families first would
 // walk the list again at every size and weight made from it.
 QFont ResolvedFont(const QFont& wanted) {
-    QFont font(QFontInfo(wanted).family());
+    QFont font(InstalledFamily(wanted));
     font.setPixelSize(wanted.pixelSize());
     font.setBold(wanted.bold());
     return font;
@@ -30,7 +49,7 @@ const QFont& ProgramFont() {
         QFont wanted;
         wanted.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
                             QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                            QStringLiteral("Nimbus Sans"), QStringLiteral("Sans Serif")});
+                            QStringLiteral("Nimbus Sans"), QString(kSystemSansSerif)});
         wanted.setPixelSize(11);
         return ResolvedFont(wanted);
     }();
@@ -45,7 +64,7 @@ const QFont& CaptionBarFont() {
         // Arial (Liberation Sans where Wine runs it without Microsoft's fonts).
         wanted.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
 #else
-        wanted.setFamily(QStringLiteral("Sans Serif"));
+        wanted.setFamily(QString(kSystemSansSerif));
 #endif
         wanted.setPixelSize(11);
         wanted.setBold(true);

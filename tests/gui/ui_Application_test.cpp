@@ -1,5 +1,7 @@
 #include "ui/Application.h"
+#include "ui/ProgramLook.h"
 
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -45,6 +47,18 @@ TEST(QtTexts, CatalogueComesFromTheFirstPlaceThatHasIt) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
     EXPECT_EQ(ui::LoadFirstCatalogue({QStringLiteral("/nonexistent/qtbase_ru.qm")}), nullptr);
+}
+
+// The program's fonts name one family each, an installed one, so that every
+// size and weight made from them draws with that family without a search.
+TEST(ProgramFonts, NameOneInstalledFamilyEach) {
+    for (const QFont* font : {&ui::ProgramFont(), &ui::CaptionBarFont()}) {
+        EXPECT_EQ(font->families().size(), 1) << font->toString().toStdString();
+        EXPECT_EQ(QFontInfo(*font).family(), font->family()) << font->toString().toStdString();
+        EXPECT_EQ(font->pixelSize(), 11);
+    }
+    EXPECT_FALSE(ui::ProgramFont().bold());
+    EXPECT_TRUE(ui::CaptionBarFont().bold());
 }
 
 // A box is at least as wide as its caption needs in a title bar, with room
