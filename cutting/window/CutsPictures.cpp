@@ -3,6 +3,7 @@
 #include "ui/AccessibleButtons.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -123,21 +124,32 @@ FormulaTerm FormulaRoot(const QString& numerator, const QString& denominator) {
     return {FormulaTerm::Kind::RootOfFraction, numerator, denominator};
 }
 
+struct FormulaPicture::Layout {
+    std::vector<std::vector<LaidTerm>> lines;
+    std::vector<std::pair<qreal, qreal>> extents; // above and below the axis, per line
+    qreal height = 0;
+};
+
 FormulaPicture::FormulaPicture(QWidget* parent) : QWidget(parent) {}
+
+FormulaPicture::~FormulaPicture() = default;
 
 void FormulaPicture::SetFormula(const QList<FormulaLine>& lines) {
     lines_ = lines;
+    layout_.reset();
     update();
 }
 
-void FormulaPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+void FormulaPicture::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        layout_.reset();
+    QWidget::changeEvent(event);
+}
 
-    std::vector<std::vector<LaidTerm>> laidLines;
-    std::vector<std::pair<qreal, qreal>> extents; // above and below the axis, per line
-    qreal total = 0;
+const FormulaPicture::Layout& FormulaPicture::Laid() {
+    if (layout_)
+        return *layout_;
+    layout_ = std::make_unique<Layout>();
     for (const FormulaLine& line : lines_) {
         std::vector<LaidTerm> laid;
         qreal above = 0;
@@ -147,20 +159,28 @@ void FormulaPicture::paintEvent(QPaintEvent*) {
             above = std::max(above, laid.back().above);
             below = std::max(below, laid.back().below);
         }
-        total += above + below + (laidLines.empty() ? 0 : kLineGap);
-        laidLines.push_back(std::move(laid));
-        extents.emplace_back(above, below);
+        layout_->height += above + below + (layout_->lines.empty() ? 0 : kLineGap);
+        layout_->lines.push_back(std::move(laid));
+        layout_->extents.emplace_back(above, below);
     }
+    return *layout_;
+}
 
-    qreal top = (height() - total) / 2;
-    for (std::size_t i = 0; i < laidLines.size(); ++i) {
-        const qreal axis = top + extents[i].first;
+void FormulaPicture::paintEvent(QPaintEvent*) {
+    const Layout& layout = Laid();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+
+    qreal top = (height() - layout.height) / 2;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const qreal axis = top + layout.extents[i].first;
         qreal x = 1;
-        for (const LaidTerm& term : laidLines[i]) {
+        for (const LaidTerm& term : layout.lines[i]) {
             DrawTerm(painter, term, x, axis);
             x += term.width + kTermGap;
         }
-        top = axis + extents[i].second + kLineGap;
+        top = axis + layout.extents[i].second + kLineGap;
     }
 }
 

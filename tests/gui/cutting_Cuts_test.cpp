@@ -1,12 +1,14 @@
 #include "cutting/window/Cuts.h"
 
 #include "cutting/core/CuttingFields.h"
+#include "cutting/window/CutsPictures.h"
 #include "tests/support/MessageBoxes.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -48,6 +50,48 @@ protected:
 
     TFormCuts form;
 };
+
+// A formula picture keeps its laid-out texts between paints: a repaint shows
+// the same, and a new formula or font shows as a picture made with it does.
+TEST(FormulaPictures, ShowTheirCurrentFormulaInTheirCurrentFont) {
+    using cutting::FormulaFraction;
+    using cutting::FormulaPicture;
+    using cutting::FormulaRoot;
+    using cutting::FormulaText;
+    const QList<cutting::FormulaLine> first = {
+        {FormulaText("n :="), FormulaFraction("v·1000", "D·π")}};
+    const QList<cutting::FormulaLine> second = {
+        {FormulaText("h<sub>m</sub> := f<sub>z</sub>·"), FormulaRoot("a<sub>e</sub>", "D")}};
+    QFont larger = QApplication::font();
+    larger.setPixelSize(15);
+    const auto shown = [](FormulaPicture& picture) {
+        QImage image(140, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        picture.render(&image);
+        return image;
+    };
+    const auto fresh = [&](const QList<cutting::FormulaLine>& formula, const QFont& font) {
+        FormulaPicture picture;
+        picture.resize(140, 60);
+        picture.setFont(font);
+        picture.SetFormula(formula);
+        return shown(picture);
+    };
+
+    FormulaPicture picture;
+    picture.resize(140, 60);
+    picture.SetFormula(first);
+    const QImage once = shown(picture);
+    EXPECT_EQ(shown(picture), once);
+    EXPECT_EQ(once, fresh(first, QApplication::font()));
+
+    picture.SetFormula(second);
+    EXPECT_EQ(shown(picture), fresh(second, QApplication::font()));
+    EXPECT_NE(shown(picture), once);
+
+    picture.setFont(larger);
+    EXPECT_EQ(shown(picture), fresh(second, larger));
+}
 
 // The calculations reach each field through the control of its name, so no
 // two fields share a control and none is left without one.
