@@ -21,7 +21,8 @@ if [ "${1:-}" = "--test" ]; then
 fi
 # The benchmarks' peers and meters.
 if [ "${1:-}" = "--bench" ]; then
-    packages+=(googletest libgtest-dev xdotool x11-utils dbus libxdamage-dev mawk gawk time)
+    packages+=(googletest libgtest-dev xdotool x11-utils dbus libxdamage-dev mawk gawk time
+               valgrind)
 fi
 
 missing=()
