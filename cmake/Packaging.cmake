@@ -34,8 +34,13 @@ if(OSTRELLE_GIO_LIBRARY)
         string(REGEX REPLACE ":.*" "" CPACK_DEBIAN_PACKAGE_DEPENDS "${gio_owner}")
     endif()
 endif()
-# Qt's own Russian texts (context menus, standard buttons) are loaded at start-up.
-string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS} qt6-translations-l10n)
+# Qt's own Russian texts (context menus, standard buttons) are loaded at
+# start-up. The windows are laid out in pixels for Liberation Sans (Arial's
+# metrics); without it a clean system has only the wider DejaVu Sans, and
+# numbers are cut in their fields.
+set(OSTRELLE_LAYOUT_FONT_PACKAGE fonts-liberation2)
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS} qt6-translations-l10n
+       ${OSTRELLE_LAYOUT_FONT_PACKAGE})
 
 # The package's own documents, where Debian's policy puts them.
 set(package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})

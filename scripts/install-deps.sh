@@ -12,12 +12,16 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev libxc
 # program's test under Wine reads its fields through the clipboard and its
 # caption bar's pixels. qt6ct: the look under a desktop's own colours and font.
 if [ "${1:-}" = "--test" ]; then
-    packages+=(clang-format googletest libgtest-dev locales g++-mingw-w64-x86-64
+    packages+=(git clang-format googletest libgtest-dev locales g++-mingw-w64-x86-64
                g++-mingw-w64-x86-64-posix wine64 xdotool openbox x11-utils python3 at-spi2-core
                dbus python3-pyatspi lintian appstream desktop-file-utils man-db xclip
                imagemagick qt6ct libxdamage-dev
                # libFuzzer and the clang sanitizers of the fuzz stage
                clang-14 libclang-rt-14-dev)
+fi
+# A clean Debian root for scripts/fresh-check.sh.
+if [ "${1:-}" = "--fresh-check" ]; then
+    packages=(mmdebstrap)
 fi
 # The benchmarks' peers and meters.
 if [ "${1:-}" = "--bench" ]; then

@@ -45,6 +45,9 @@ grep -Eq '(^|, )libglib2\.0-0(t64)?( |,|$)' <<<"$depends" || fail "Depends lacks
 # Qt's own Russian texts, loaded at start-up.
 grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$depends" ||
     fail "Depends lacks Qt's translations: $depends"
+# The fonts the windows' pixel layout is drawn for.
+grep -Eq '(^|, )fonts-liberation2( |,|$)' <<<"$depends" ||
+    fail "Depends lacks the layout's fonts (fonts-liberation2): $depends"
 
 id=io.github.ostrelle.Ostrelle
 desktop=usr/share/applications/$id.desktop

@@ -1,12 +1,17 @@
 #include "app/Unit1.h"
 #include "platform/FakePlatform.h"
 #include "tests/support/MessageBoxes.h"
+#include "ui/ElFormCaption.h"
+#include "ui/ProgramLook.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTest>
 
@@ -156,6 +161,60 @@ TEST_F(MainWindowTest, AnEightyTwoCharacterLineIsReadWhole) {
     EXPECT_EQ(Text("dxk"), "-0.447214");
     EXPECT_EQ(Text("dxtheta"), "116.5651");
     EXPECT_TRUE(recorded.boxes.empty());
+}
+
+// Whether the field shows its whole text: the room a line edit gives its
+// text is its contents rectangle less its text margins and the line's own
+// margin of 2 pixels a side. (A text that fills the room exactly scrolls by
+// one pixel for the cursor, which costs only the first glyph's side bearing.)
+bool ShowsWholeText(const QLineEdit* edit) {
+    QStyleOptionFrame panel;
+    panel.initFrom(edit);
+    panel.rect = edit->rect();
+    panel.lineWidth = edit->hasFrame()
+                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit)
+                          : 0;
+    panel.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, edit)
+                               .marginsRemoved(edit->textMargins());
+    const int lineMargin = 2;
+    return edit->fontMetrics().horizontalAdvance(edit->text()) <= contents.width() - 2 * lineMargin;
+}
+
+// The pixel layout holds with the fonts the program is installed with: the
+// widest values, every control's hint and the caption bar's text button.
+TEST_F(MainWindowTest, EveryTextFitsItsControl) {
+    const struct {
+        const char* field;
+        QString widest;
+    } fields[] = {{"dxtheta", "-180.0000"},
+                  {"dxf", "-180.0000"},
+                  {"dxi", "-0.707107"},
+                  {"dxj", "-0.707107"},
+                  {"dxk", "-0.707107"}};
+    for (const auto& f : fields) {
+        Edit(f.field)->setText(f.widest);
+        EXPECT_TRUE(ShowsWholeText(Edit(f.field))) << f.field;
+    }
+
+    // The free-text line's hint names the forms the line takes: it shows whole.
+    const QLabel* hintPanel =
+        window.findChild<QWidget*>("StatusBar1")->findChildren<QLabel*>().front();
+    EXPECT_LE(hintPanel->fontMetrics().horizontalAdvance(Edit("dxEd")->toolTip()),
+              hintPanel->contentsRect().width() - hintPanel->indent());
+
+    const auto* caption = window.findChild<TElFormCaption*>();
+    const auto rects = caption->ButtonRects();
+    QFont bold = ui::ProgramFont();
+    bold.setBold(true);
+    const int air = 2 * 1;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        ASSERT_TRUE(rects[i].has_value()) << i;
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(caption->Buttons[i].Caption) + air,
+                  rects[i]->width())
+            << caption->Buttons[i].Caption.toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, NumberTextIgnoresTheProcessLocale) {

@@ -7,7 +7,16 @@ linux=$1
 windows=$2
 wine=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+wineserver=$(dirname "$wine")/wineserver
+trap '"$wineserver" --kill; rm -rf "$work"' EXIT
+
+# Wine's own background processes (services, device drivers) start with the
+# first program of a session and write what they meet, even a crash of their
+# own, into that program's error output. Started here once, in a session that
+# lasts until the end, with their output kept apart, they leave the compared
+# error output to the program.
+"$wineserver" --persistent
+"$wine" wineboot >"$work/wine-session.out" 2>&1
 
 lines='1 1 1
 (0;1;0)
