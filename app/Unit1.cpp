@@ -12,6 +12,7 @@
 
 #include <QAccessibleWidget>
 #include <QTabBar>
+#include <QToolButton>
 
 TfrmCalc* frmCalc = nullptr;
 
@@ -25,10 +26,48 @@ QAccessibleInterface* MainWindowFactory(const QString& className, QObject* objec
     return nullptr;
 }
 
+// The toolbar's blank places, with no picture, run nothing: a screen reader
+// passes them by, as Tab does, and finds the commands alone.
+class AccessibleToolBar : public QAccessibleWidget {
+public:
+    explicit AccessibleToolBar(QWidget* toolbar)
+        : QAccessibleWidget(toolbar, QAccessible::ToolBar) {}
+
+    int childCount() const override { return static_cast<int>(Commands().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> commands = Commands();
+        return index >= 0 && index < commands.size()
+                   ? QAccessible::queryAccessibleInterface(commands[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() && child->object()->isWidgetType()
+                   ? static_cast<int>(Commands().indexOf(static_cast<QWidget*>(child->object())))
+                   : -1;
+    }
+
+private:
+    QList<QWidget*> Commands() const {
+        QList<QWidget*> commands;
+        for (QToolButton* button : widget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            if (!button->icon().isNull())
+                commands << button;
+        return commands;
+    }
+};
+
+QAccessibleInterface* ToolBarFactory(const QString& className, QObject* object) {
+    if (className == QLatin1StringView("QFrame") &&
+        object->objectName() == QLatin1StringView("ToolBar1"))
+        return new AccessibleToolBar(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner), controls_(std::make_unique<Ui::TfrmCalc>()) {
     ui::InstallAccessibleFactory(MainWindowFactory);
+    ui::InstallAccessibleFactory(ToolBarFactory);
     controls_->setupUi(this);
     setWindowTitle(QString());
     setWindowIcon(pictures::ProgramIcon());
@@ -109,7 +148,12 @@ void TfrmCalc::SetUpFonts() {
 
 void TfrmCalc::ConnectHandlers() {
     ui::ConnectHandler(controls_->btCalcSf, &QPushButton::clicked, this, &TfrmCalc::btCalcSfClick);
-    ui::ConnectHandler(controls_->dxEd, &QLineEdit::textChanged, this, &TfrmCalc::dxEdChange);
+    // The line is read as the user types into it: what it cannot take is told
+    // in the balloon, where no box takes the keys typed next.
+    connect(controls_->dxEd, &QLineEdit::textChanged, this, [this] {
+        ui::RunTypedHandler([this] { dxEdChange(); },
+                            [this](const QString& message) { ShowNotice(message); });
+    });
     ui::ConnectHandler(controls_->btEditTrans, &QPushButton::clicked, this,
                        &TfrmCalc::btEditTransClick);
     ui::ConnectHandler(controls_->BitBtn1, &QPushButton::clicked, this, &TfrmCalc::BitBtn1Click);

@@ -30,6 +30,13 @@ template <typename Start> void Guarded(Start&& start) {
     }
 }
 
+// Asks the desktop to open a program by its bare name; when nothing starts,
+// the window's balloon says so, as for a command line that does not start.
+void OpenByShell(TfrmCalc& window, const char* name) {
+    if (!platform::Current().ShellOpen(name))
+        window.ShowNotice(QStringLiteral("ShellExecute failed; ") + QLatin1StringView(name));
+}
+
 // Shows a window in front of the others, also one the user has minimised.
 void BringToFront(QWidget& window) {
     if (window.isMinimized())
@@ -160,7 +167,7 @@ void TfrmCalc::ToolButton1Click(QObject* Sender) {
 }
 
 void TfrmCalc::ToolButton2Click(QObject*) {
-    Guarded([] { platform::Current().ShellOpen("winword"); });
+    Guarded([this] { OpenByShell(*this, "winword"); });
 }
 
 void TfrmCalc::ToolButton3Click(QObject* Sender) {
@@ -168,7 +175,7 @@ void TfrmCalc::ToolButton3Click(QObject* Sender) {
 }
 
 void TfrmCalc::ToolButton4Click(QObject*) {
-    Guarded([] { platform::Current().ShellOpen("uedit32"); });
+    Guarded([this] { OpenByShell(*this, "uedit32"); });
 }
 
 void TfrmCalc::ToolButton5Click(QObject* Sender) {

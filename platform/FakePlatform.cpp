@@ -9,8 +9,9 @@ bool FakePlatform::CreateProcess(const std::string& commandLine) {
     return processStarts;
 }
 
-void FakePlatform::ShellOpen(const std::string& name) {
+bool FakePlatform::ShellOpen(const std::string& name) {
     calls.push_back({"ShellOpen", name});
+    return shellOpens;
 }
 
 void FakePlatform::ShellAbout(const std::string& appName, const std::string& otherText) {

@@ -17,7 +17,7 @@ public:
     };
 
     bool CreateProcess(const std::string& commandLine) override;
-    void ShellOpen(const std::string& name) override;
+    bool ShellOpen(const std::string& name) override;
     void ShellAbout(const std::string& appName, const std::string& otherText) override;
     void Beep() override;
     std::string ClipboardText() override { return clipboard; }
@@ -29,6 +29,7 @@ public:
 
     std::vector<Call> calls;
     bool processStarts = true;
+    bool shellOpens = true;
     std::string clipboard;
     char decimalSeparator = '.';
     std::string currencySymbol = "$";

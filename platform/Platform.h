@@ -17,8 +17,9 @@ public:
     virtual bool CreateProcess(const std::string& commandLine) = 0;
 
     // Asks the desktop to open a program by its bare name ("winword",
-    // "uedit32"); the outcome is not examined.
-    virtual void ShellOpen(const std::string& name) = 0;
+    // "uedit32"); false when nothing was started. What is started is not
+    // waited for.
+    virtual bool ShellOpen(const std::string& name) = 0;
 
     // The system's About box; modal, returns when dismissed.
     virtual void ShellAbout(const std::string& appName, const std::string& otherText) = 0;

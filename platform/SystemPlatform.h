@@ -10,7 +10,7 @@ namespace platform {
 class SystemPlatform : public Platform {
 public:
     bool CreateProcess(const std::string& commandLine) override;
-    void ShellOpen(const std::string& name) override;
+    bool ShellOpen(const std::string& name) override;
     void ShellAbout(const std::string& appName, const std::string& otherText) override;
     void Beep() override;
     std::string ClipboardText() override;

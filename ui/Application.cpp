@@ -65,11 +65,14 @@ bool Application::event(QEvent* event) {
 }
 
 void Application::ShowException(std::string_view text) {
+    ShowMessageBox(nullptr, applicationName(), ErrorMessage(text), BoxIcon::Error);
+}
+
+QString ErrorMessage(std::string_view text) {
     QString message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (!message.endsWith(u'.'))
         message += u'.';
-    // The title is the executable's name without its extension, Qt's default.
-    ShowMessageBox(nullptr, applicationName(), message, BoxIcon::Error);
+    return message;
 }
 
 std::unique_ptr<QTranslator> LoadFirstCatalogue(const QStringList& files) {

@@ -23,7 +23,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The standard error box: the application title as caption, an error icon,
-    // and the text with a point added at the end when it has none.
+    // and the text as ErrorMessage gives it.
     static void ShowException(std::string_view text);
 
 protected:
@@ -32,6 +32,10 @@ protected:
 private:
     std::unique_ptr<QTranslator> qtTexts_;
 };
+
+// What the standard error box says for an error's text: the text with a point
+// added at the end when it has none.
+QString ErrorMessage(std::string_view text);
 
 // Qt's own Russian texts (context menus, standard buttons) from the first of
 // the catalogue files that loads; none when none does.

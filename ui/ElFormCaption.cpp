@@ -196,21 +196,30 @@ void TElFormCaption::mousePressEvent(QMouseEvent* event) {
         update();
         return;
     }
-    // The window manager moves the window where it can; elsewhere we do.
-    QWindow* window = form_->windowHandle();
-    if (!window || !window->startSystemMove())
-        manualMoveOffset_ = event->globalPosition().toPoint() - form_->pos();
+    // The move begins when the pointer moves with the button held.
+    moveOffset_ = event->globalPosition().toPoint() - form_->pos();
+    systemMove_ = false;
 }
 
 void TElFormCaption::mouseMoveEvent(QMouseEvent* event) {
-    if (manualMoveOffset_)
-        form_->move(event->globalPosition().toPoint() - *manualMoveOffset_);
-    else if (pressedButton_ >= 0)
-        update();
+    if (!moveOffset_ || !(event->buttons() & Qt::LeftButton)) {
+        if (pressedButton_ >= 0)
+            update();
+        return;
+    }
+    form_->move(event->globalPosition().toPoint() - *moveOffset_);
+    // The window manager goes on with the move where it can, and it ends the
+    // move with the release. It is asked only now that the button is known to
+    // be held: asked at the press, it could start after a quick click's
+    // release and leave the window following the pointer.
+    if (!systemMove_) {
+        QWindow* window = form_->windowHandle();
+        systemMove_ = window && window->startSystemMove();
+    }
 }
 
 void TElFormCaption::mouseReleaseEvent(QMouseEvent* event) {
-    manualMoveOffset_.reset();
+    moveOffset_.reset();
     const int pressed = std::exchange(pressedButton_, -1);
     if (pressed < 0)
         return;

@@ -65,5 +65,6 @@ private:
 
     QWidget* form_;
     int pressedButton_ = -1;
-    std::optional<QPoint> manualMoveOffset_;
+    std::optional<QPoint> moveOffset_; // the pointer from the form's corner while moving
+    bool systemMove_ = false;          // the window manager moves the form
 };

@@ -1,6 +1,7 @@
 #include "ui/ElTrayIcon.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -14,6 +15,24 @@ bool SystemTrayAvailable() {
 
 TElTrayIcon::AvailabilityCheck& CurrentCheck() {
     static TElTrayIcon::AvailabilityCheck check = &SystemTrayAvailable;
+    return check;
+}
+
+// The program's one icon in the notification area, once it is made.
+QPointer<QSystemTrayIcon>& ShownIcon() {
+    static QPointer<QSystemTrayIcon> icon;
+    return icon;
+}
+
+// The desktop tells an icon's place where its notification area is one
+// (an empty rectangle where it is not known).
+std::optional<QRect> SystemIconPlace() {
+    const QRect place = ShownIcon() ? ShownIcon()->geometry() : QRect();
+    return place.isEmpty() ? std::nullopt : std::optional<QRect>(place);
+}
+
+TElTrayIcon::PlaceCheck& CurrentPlaceCheck() {
+    static TElTrayIcon::PlaceCheck check = &SystemIconPlace;
     return check;
 }
 
@@ -35,6 +54,14 @@ TElTrayIcon::AvailabilityCheck TElTrayIcon::SetAvailabilityCheck(AvailabilityChe
     return std::exchange(CurrentCheck(), check);
 }
 
+std::optional<QRect> TElTrayIcon::ShownPlace() {
+    return CurrentPlaceCheck()();
+}
+
+TElTrayIcon::PlaceCheck TElTrayIcon::SetPlaceCheck(PlaceCheck check) {
+    return std::exchange(CurrentPlaceCheck(), check);
+}
+
 void TElTrayIcon::Create() {
     if (icon_)
         return;
@@ -50,4 +77,5 @@ void TElTrayIcon::Create() {
                 event(this);
         });
     icon_->show();
+    ShownIcon() = icon_;
 }

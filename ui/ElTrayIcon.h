@@ -4,7 +4,10 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QRect>
 #include <QString>
+
+#include <optional>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -34,6 +37,13 @@ public:
     // Tests decide whether a notification area exists; returns the check in use.
     using AvailabilityCheck = bool (*)();
     static AvailabilityCheck SetAvailabilityCheck(AvailabilityCheck check);
+
+    // Where the program's icon shows on the screen, when the desktop tells.
+    static std::optional<QRect> ShownPlace();
+
+    // Tests decide where the icon shows; returns the check in use.
+    using PlaceCheck = std::optional<QRect> (*)();
+    static PlaceCheck SetPlaceCheck(PlaceCheck check);
 
 private:
     void Create();

@@ -1,6 +1,7 @@
 #include "ui/ElTrayInfo.h"
 
 #include "ui/AccessibleButtons.h"
+#include "ui/ElTrayIcon.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -37,7 +38,40 @@ PanelEdge FindPanelEdge(const QRect& screen, const QRect& workArea) {
     return edge;
 }
 
-QPoint PlaceNotice(const QRect& screen, const QRect& workArea, const QSize& size) {
+namespace {
+
+// Beside the icon on the side away from the screen's edge it is nearest:
+// below an icon in the upper half, left of one in the right half; across a
+// panel at the left or right. Kept inside the work area, so it touches the
+// panel rather than covering it.
+QPoint PlaceBesideIcon(const QRect& screen, const QRect& workArea, const QSize& size,
+                       const QRect& icon) {
+    const QPoint centre = icon.center();
+    const bool upper = centre.y() < screen.center().y();
+    const bool left = centre.x() < screen.center().x();
+    const bool besidePanel = icon.right() < workArea.left() || icon.left() > workArea.right();
+    const int iconRight = icon.x() + icon.width();
+    const int iconBottom = icon.y() + icon.height();
+    QPoint place;
+    if (besidePanel)
+        place = {left ? iconRight : icon.x() - size.width(),
+                 upper ? icon.y() : iconBottom - size.height()};
+    else
+        place = {left ? icon.x() : iconRight - size.width(),
+                 upper ? iconBottom : icon.y() - size.height()};
+    const int workRight = workArea.x() + workArea.width();
+    const int workBottom = workArea.y() + workArea.height();
+    return {
+        std::clamp(place.x(), workArea.x(), std::max(workArea.x(), workRight - size.width())),
+        std::clamp(place.y(), workArea.y(), std::max(workArea.y(), workBottom - size.height()))};
+}
+
+} // namespace
+
+QPoint PlaceNotice(const QRect& screen, const QRect& workArea, const QSize& size,
+                   const std::optional<QRect>& trayIcon) {
+    if (trayIcon && !trayIcon->isEmpty() && screen.intersects(*trayIcon))
+        return PlaceBesideIcon(screen, workArea, size, *trayIcon);
     // QRect's right and bottom are the last pixels inside; the panel begins
     // one pixel further.
     const int workRight = workArea.x() + workArea.width();
@@ -219,9 +253,13 @@ void TElTrayInfo::Show() {
     form.resize(size);
     form.Panel1->setGeometry(0, 0, size.width(), size.height());
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    // On the screen of the program's tray icon, beside it where it is known.
+    const std::optional<QRect> icon = TElTrayIcon::ShownPlace();
+    const QScreen* screen = icon ? QGuiApplication::screenAt(icon->center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     if (screen)
-        form.move(ui::PlaceNotice(screen->geometry(), screen->availableGeometry(), size));
+        form.move(ui::PlaceNotice(screen->geometry(), screen->availableGeometry(), size, icon));
 
     // Always freshly mapped (hidden above when it was up), so it comes out on
     // top of the stack without a raise.

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -21,10 +22,12 @@ enum class PanelEdge { None, Bottom, Left, Top, Right };
 
 PanelEdge FindPanelEdge(const QRect& screen, const QRect& workArea);
 
-// Where a notice of the given size goes: beside the panel, in the work-area
-// corner nearest the notification area; the bottom-right corner of the work
-// area when there is no panel.
-QPoint PlaceNotice(const QRect& screen, const QRect& workArea, const QSize& size);
+// Where a notice of the given size goes: beside the program's icon in the
+// notification area where its place on the screen is known; else beside the
+// panel, in the work-area corner nearest the notification area; the
+// bottom-right corner of the work area when there is no panel.
+QPoint PlaceNotice(const QRect& screen, const QRect& workArea, const QSize& size,
+                   const std::optional<QRect>& trayIcon = std::nullopt);
 
 // What a label shows for a notice: every character as written, line breaks
 // breaking lines. With markup on, tags still work but a '<' that cannot open a

@@ -21,6 +21,18 @@ template <typename Handler> void RunHandler(Handler&& handler) {
     }
 }
 
+// Runs a handler that the user's typing started. Nothing modal opens while the
+// user types: a box would take the keys that follow. What escapes the handler
+// goes to `notice` (the window's balloon) in the error box's words instead.
+template <typename Handler, typename Notice>
+void RunTypedHandler(Handler&& handler, Notice&& notice) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        std::forward<Notice>(notice)(ErrorMessage(error.what()));
+    }
+}
+
 // A window's handler member as a callable that runs it as an event handler.
 // Its arguments (a sender, for the handlers that take one) go to the member;
 // this is the form for hooks that call back rather than signal (the tray

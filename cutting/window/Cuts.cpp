@@ -14,6 +14,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -253,5 +254,24 @@ void TFormCuts::ShowNotice(const std::string& text) {
 }
 
 void TFormCuts::ShowWarningBox(const std::string& caption, const std::string& text) {
-    ui::ShowMessageBox(this, ui::ToQString(caption), ui::ToQString(text), ui::BoxIcon::None);
+    if (typedRun_)
+        ShowNotice(text);
+    else
+        ui::ShowMessageBox(this, ui::ToQString(caption), ui::ToQString(text), ui::BoxIcon::None);
+}
+
+// Enter that reaches the window comes from a field (a focused button takes it
+// for itself) and runs the chain as "Расчет" does. The user is typing there,
+// so the chain opens nothing modal: a box would take the keys that follow.
+// Its warnings and faults go to the balloon, in the same words.
+void TFormCuts::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    typedRun_ = true;
+    ui::RunTypedHandler([this] { BitBtn1Click(); },
+                        [this](const QString& message) { ui::ShowNotice(*ElTrayInfo1, message); });
+    typedRun_ = false;
 }

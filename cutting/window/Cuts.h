@@ -9,6 +9,7 @@
 #include <string>
 
 class QButtonGroup;
+class QKeyEvent;
 class QLineEdit;
 class TElTrayInfo;
 
@@ -36,6 +37,7 @@ protected:
     int ForceSetIndex() const override;
     void ShowNotice(const std::string& text) override;
     void ShowWarningBox(const std::string& caption, const std::string& text) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BitBtn1Click();
@@ -58,6 +60,7 @@ private:
     std::array<QWidget*, cutting::kFieldCount> fields_{}; // the control of each field
     QButtonGroup* forceSets_;
     TElTrayInfo* ElTrayInfo1; // the window's notice balloon, for warnings only
+    bool typedRun_ = false;   // the chain runs from Enter typed in a field
 };
 
 extern TFormCuts* FormCuts;

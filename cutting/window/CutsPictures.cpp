@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -110,7 +111,54 @@ QAccessibleInterface* LinkIconFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
+// A formula picture is a graphic to a screen reader, named by its formula.
+QAccessibleInterface* FormulaPictureFactory(const QString& className, QObject* object) {
+    if (className == QLatin1StringView("cutting::FormulaPicture") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+// A term's rich text as read: subscripts run on, a superscript follows a caret.
+QString PlainText(const QString& rich) {
+    QString text = rich;
+    text.replace(QStringLiteral("<sup>"), QStringLiteral("^"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return text.remove(tag);
+}
+
+// A denominator of more than one factor is grouped, as its bar groups it.
+QString Denominator(const QString& rich) {
+    const QString text = PlainText(rich);
+    return text.contains(u'·') ? u'(' + text + u')' : text;
+}
+
+QString TermReading(const FormulaTerm& term) {
+    switch (term.kind) {
+    case FormulaTerm::Kind::Text:
+        return PlainText(term.upper);
+    case FormulaTerm::Kind::Fraction:
+        return PlainText(term.upper) + QStringLiteral(" / ") + Denominator(term.lower);
+    case FormulaTerm::Kind::RootOfFraction:
+        return QStringLiteral("√(") + PlainText(term.upper) + QStringLiteral(" / ") +
+               Denominator(term.lower) + u')';
+    }
+    return {};
+}
+
 } // namespace
+
+QString FormulaReading(const QList<FormulaLine>& lines) {
+    QStringList read;
+    for (const FormulaLine& line : lines) {
+        QStringList terms;
+        for (const FormulaTerm& term : line)
+            terms << TermReading(term);
+        // A factor sign that ends a term binds to the next one.
+        static const QRegularExpression openProduct(QStringLiteral("(\\S)· "));
+        read << terms.join(u' ').replace(openProduct, QStringLiteral("\\1·"));
+    }
+    return read.join(u'\n');
+}
 
 FormulaTerm FormulaText(const QString& text) {
     return {FormulaTerm::Kind::Text, text, {}};
@@ -130,12 +178,15 @@ struct FormulaPicture::Layout {
     qreal height = 0;
 };
 
-FormulaPicture::FormulaPicture(QWidget* parent) : QWidget(parent) {}
+FormulaPicture::FormulaPicture(QWidget* parent) : QWidget(parent) {
+    ui::InstallAccessibleFactory(FormulaPictureFactory);
+}
 
 FormulaPicture::~FormulaPicture() = default;
 
 void FormulaPicture::SetFormula(const QList<FormulaLine>& lines) {
     lines_ = lines;
+    setAccessibleName(FormulaReading(lines));
     layout_.reset();
     update();
 }

@@ -22,6 +22,10 @@ FormulaTerm FormulaRoot(const QString& numerator, const QString& denominator);
 
 using FormulaLine = QList<FormulaTerm>;
 
+// A formula as a screen reader says it, a line of text per line of the
+// picture: "n := v·1000 / (D·π)".
+QString FormulaReading(const QList<FormulaLine>& lines);
+
 // A formula picture: lines of text, fractions and square roots, drawn left to
 // right and centred on each line's fraction bar. The rich texts are laid out
 // at the first paint and kept until the formula or the font changes.

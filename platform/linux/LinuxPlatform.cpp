@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <dlfcn.h>
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
 #include <optional>
@@ -31,6 +32,7 @@ bool StartCommandLine(const std::string& commandLine) {
 // start-up: linking it costs every start several milliseconds and a megabyte.
 struct Gio {
     decltype(&g_app_info_get_default_for_type) defaultForType;
+    decltype(&g_desktop_app_info_new_from_filename) fromDesktopEntry;
     decltype(&g_app_info_launch) launch;
     decltype(&g_file_new_for_path) fileForPath;
     decltype(&g_object_unref) unref;
@@ -51,6 +53,7 @@ private:
         Gio gio{};
         const bool complete =
             Bind(library, "g_app_info_get_default_for_type", gio.defaultForType) &&
+            Bind(library, "g_desktop_app_info_new_from_filename", gio.fromDesktopEntry) &&
             Bind(library, "g_app_info_launch", gio.launch) &&
             Bind(library, "g_file_new_for_path", gio.fileForPath) &&
             Bind(library, "g_object_unref", gio.unref) &&
@@ -69,30 +72,45 @@ private:
     }
 };
 
+// Starts an application as its desktop entry says: a program that needs a
+// terminal runs in the desktop's, and fails to start where there is none. The
+// application is released.
+bool LaunchApplication(const Gio& gio, GAppInfo* application, bool openHomeFolder) {
+    GFile* home = nullptr;
+    GList* files = nullptr;
+    if (openHomeFolder) {
+        home = gio.fileForPath(QDir::homePath().toLocal8Bit().constData());
+        files = gio.listAppend(files, home);
+    }
+    GError* error = nullptr;
+    const bool started = gio.launch(application, files, nullptr, &error);
+    if (error)
+        gio.errorFree(error);
+    gio.listFree(files);
+    if (home)
+        gio.unref(home);
+    gio.unref(application);
+    return started;
+}
+
 // The desktop's default application for a content type, through its own
 // registry of defaults (mimeapps.list and the desktop entries).
 bool LaunchDefaultFor(const std::string& contentType, bool openHomeFolder) {
     const Gio* gio = Gio::Load();
-    if (!gio)
-        return false;
-    GAppInfo* application = gio->defaultForType(contentType.c_str(), FALSE);
-    if (!application)
-        return false;
-    GFile* home = nullptr;
-    GList* files = nullptr;
-    if (openHomeFolder) {
-        home = gio->fileForPath(QDir::homePath().toLocal8Bit().constData());
-        files = gio->listAppend(files, home);
-    }
-    GError* error = nullptr;
-    const bool started = gio->launch(application, files, nullptr, &error);
-    if (error)
-        gio->errorFree(error);
-    gio->listFree(files);
-    if (home)
-        gio->unref(home);
-    gio->unref(application);
-    return started;
+    GAppInfo* application = gio ? gio->defaultForType(contentType.c_str(), FALSE) : nullptr;
+    return application && LaunchApplication(*gio, application, openHomeFolder);
+}
+
+// An installed application that the desktop's menu shows under the category.
+bool LaunchOfCategory(const std::string& category) {
+    const Gio* gio = Gio::Load();
+    const auto entry =
+        gio ? FindApplicationOfCategory(category, ApplicationFolders()) : std::nullopt;
+    // A desktop entry's application is the application of its interface (an
+    // unchecked cast: the checked one would link GObject's type system).
+    GAppInfo* application =
+        entry ? reinterpret_cast<GAppInfo*>(gio->fromDesktopEntry(entry->c_str())) : nullptr;
+    return application && LaunchApplication(*gio, application, false);
 }
 
 bool Launch(DesktopRole role) {
@@ -102,8 +120,9 @@ bool Launch(DesktopRole role) {
         if (!path.isEmpty())
             return QProcess::startDetached(path, {});
     }
-    return !target.contentType.empty() &&
-           LaunchDefaultFor(target.contentType, target.openHomeFolder);
+    if (!target.contentType.empty())
+        return LaunchDefaultFor(target.contentType, target.openHomeFolder);
+    return !target.category.empty() && LaunchOfCategory(target.category);
 }
 
 } // namespace
@@ -114,11 +133,10 @@ bool SystemPlatform::CreateProcess(const std::string& commandLine) {
     return StartCommandLine(commandLine);
 }
 
-void SystemPlatform::ShellOpen(const std::string& name) {
+bool SystemPlatform::ShellOpen(const std::string& name) {
     if (const auto role = RoleOfShellName(name))
-        Launch(*role);
-    else
-        StartCommandLine(name);
+        return Launch(*role);
+    return StartCommandLine(name);
 }
 
 void SystemPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {

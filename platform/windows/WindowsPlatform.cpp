@@ -49,8 +49,11 @@ bool SystemPlatform::CreateProcess(const std::string& commandLine) {
     return true;
 }
 
-void SystemPlatform::ShellOpen(const std::string& name) {
-    ShellExecuteA(nullptr, "open", Ansi(name).c_str(), nullptr, nullptr, SW_SHOW);
+bool SystemPlatform::ShellOpen(const std::string& name) {
+    // The shell tells success by a value above 32.
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteA(nullptr, "open", Ansi(name).c_str(), nullptr, nullptr, SW_SHOW));
+    return result > 32;
 }
 
 void SystemPlatform::ShellAbout(const std::string& appName, const std::string& otherText) {

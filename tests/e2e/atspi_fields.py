@@ -81,7 +81,7 @@ def main():
     try:
         desktop = Atspi.get_desktop(0)
         app = wait_for("the program on the bus",
-                       lambda: next((a for a in children(desktop) if a.get_name() == "ostrelle"), None))
+                       lambda: next((a for a in children(desktop) if a.get_name() == "Ostrelle"), None))
         window = wait_for("its main window", lambda: find(app, "Ostrelle", Atspi.Role.FRAME))
 
         # The picture labels beside the fields carry the same captions.

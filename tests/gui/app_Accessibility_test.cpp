@@ -181,7 +181,6 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowSpeaks) {
                    {A::Button, "Редактор программиста", ""},
                    {A::Button, "Графический редактор", ""},
                    {A::Button, "Режимы резания", ""},
-                   {A::Button, "Пусто", ""},
                    // The caption bar and its painted buttons.
                    {A::TitleBar, "Ostrelle", ""},
                    {A::Button, "Закрыть", ""},
@@ -204,6 +203,19 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowSpeaks) {
                    {A::Button, "=", ""},
                });
     ExpectNoNamelessControl(nodes);
+
+    // The four blank toolbar places do nothing: a reader does not stop at
+    // them, nor does Tab.
+    for (const char* blank : {"ToolButton7", "ToolButton8", "ToolButton9", "ToolButton10"}) {
+        auto* button = Find<QWidget>(main, blank);
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << blank;
+        EXPECT_TRUE(std::none_of(nodes.begin(), nodes.end(), [&](const Node& node) {
+            return node.iface->object() == button;
+        })) << blank;
+    }
+    const QAccessibleInterface* toolbar =
+        QAccessible::queryAccessibleInterface(Find<QWidget>(main, "ToolBar1"));
+    EXPECT_EQ(toolbar->childCount(), 6);
 
     const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&main);
     EXPECT_EQ(window->role(), QAccessible::Window);
@@ -257,6 +269,35 @@ TEST_F(Accessibility, EveryControlOfTheCuttingWindowSpeaks) {
     ExpectNoNamelessControl(nodes);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&cuts)->text(QAccessible::Name),
               "Режимы резания");
+
+    // Each formula picture reads as its formula.
+    ExpectControls(nodes, {
+                              {A::Graphic, "n := v·1000 / (D·π)", ""},
+                              {A::Graphic, "v := D·π·n / 1000", ""},
+                              {A::Graphic, "F := fz·Z·n", ""},
+                              {A::Graphic, "fz := F / (Z·n)", ""},
+                              {A::Graphic, "Q := ae·ap·F / 1000", ""},
+                              {A::Graphic, "hm := fz·√(ae / D)", ""},
+                              {A::Graphic, "N := ae·ap·F·P / (6·10^7·η)", ""},
+                              {A::Graphic, "N := P·V / (1020·60)", ""},
+                              {A::Graphic, "N = M / 1000 · 2πn / 60", ""},
+                          });
+    for (const char* picture : {"Image1", "Image2", "Image7", "Image3", "Image6", "Imagehm",
+                                "Image12", "Image11", "Image4", "Image8", "Image5"}) {
+        const QAccessibleInterface* iface =
+            QAccessible::queryAccessibleInterface(Find<QWidget>(cuts, picture));
+        EXPECT_EQ(iface->role(), QAccessible::Graphic) << picture;
+        EXPECT_TRUE(iface->text(QAccessible::Name).contains(QStringLiteral(" = ")) ||
+                    iface->text(QAccessible::Name).contains(QStringLiteral(" := ")))
+            << picture;
+    }
+    const QString force = QAccessible::queryAccessibleInterface(Find<QWidget>(cuts, "Image12"))
+                              ->text(QAccessible::Name);
+    EXPECT_EQ(force, "P1 := 246·t^0.846·fz^0.546·D^0.168 / n^0.118\n"
+                     "P2 := 224·t^0.506·fz^0.344·D^0.123 / n^0.112");
+    const QString torque = QAccessible::queryAccessibleInterface(Find<QWidget>(cuts, "Image8"))
+                               ->text(QAccessible::Name);
+    EXPECT_TRUE(torque.startsWith("M := P·D / ")) << torque.toStdString();
 }
 
 TEST_F(Accessibility, TheTabStripSaysWhichDirectionIsSelected) {

@@ -37,7 +37,7 @@ public:
         ScopedFakePlatform::CreateProcess(commandLine);
         throw std::runtime_error("start refused");
     }
-    void ShellOpen(const std::string& name) override {
+    bool ShellOpen(const std::string& name) override {
         ScopedFakePlatform::ShellOpen(name);
         throw std::runtime_error("open refused");
     }
@@ -135,7 +135,7 @@ const std::vector<ActionCase>& Actions() {
         {"ToolButton2",
          [](ShellTest& t) { t.Tool(2)->click(); },
          {"ShellOpen", "winword"},
-         nullptr},
+         "ShellExecute failed; winword"},
         {"ToolButton3",
          [](ShellTest& t) { t.Tool(3)->click(); },
          {"CreateProcess", "notepad.exe"},
@@ -143,7 +143,7 @@ const std::vector<ActionCase>& Actions() {
         {"ToolButton4",
          [](ShellTest& t) { t.Tool(4)->click(); },
          {"ShellOpen", "uedit32"},
-         nullptr},
+         "ShellExecute failed; uedit32"},
         {"ToolButton5",
          [](ShellTest& t) { t.Tool(5)->click(); },
          {"CreateProcess", "mspaint.exe"},
@@ -173,12 +173,15 @@ TEST_F(ShellTest, EachControlRequestsExactlyItsCommand) {
         for (const ActionCase& action : Actions()) {
             platform::ScopedFakePlatform fake;
             fake.processStarts = starts;
+            fake.shellOpens = starts;
             Balloon()->Hide();
             const auto fieldsBefore = FieldTexts();
             action.press(*this);
             EXPECT_EQ(fake.calls, std::vector<FakePlatform::Call>{action.request})
                 << action.control;
-            const bool failed = !starts && action.request.what == "CreateProcess";
+            // Every start that did not start a program says so.
+            const bool failed = !starts && (action.request.what == "CreateProcess" ||
+                                            action.request.what == "ShellOpen");
             EXPECT_EQ(Notice(), failed ? QString::fromUtf8(action.noticeOnFailure) : QString())
                 << action.control << " starts " << starts;
             EXPECT_EQ(FieldTexts(), fieldsBefore) << action.control;

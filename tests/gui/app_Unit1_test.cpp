@@ -33,6 +33,9 @@ protected:
         return window.findChild<QWidget*>(name)->property("text").toString();
     }
     void SelectTab(int index) { window.findChild<QTabBar*>()->setCurrentIndex(index); }
+    const TElTrayInfo& Notice() {
+        return *window.findChild<TElTrayInfo*>(QStringLiteral("ElTrayInfo1"));
+    }
 
     void TypeLine(const QString& text) {
         QLineEdit* line = Edit("dxEd");
@@ -139,18 +142,40 @@ TEST_F(MainWindowTest, OverflowShowsTheErrorBoxAndKeepsTheFields) {
     EXPECT_EQ(Text("dxtheta"), "7");
 }
 
+// In the free-text line the overflow is told in the balloon, where it takes
+// none of the keys typed next; "Расчет" tells it in the error box.
 TEST_F(MainWindowTest, ANumberBeyondTheDoubleRangeIsAnOverflowWhereverItIsTyped) {
     Edit("dxEd")->setText("1e400 30");
-    ASSERT_EQ(recorded.boxes.size(), 1u);
+    EXPECT_TRUE(recorded.boxes.empty());
+    EXPECT_EQ(Notice().Message(), "Floating point overflow.");
+    EXPECT_TRUE(Notice().Visible());
     EXPECT_EQ(Text("dxtheta"), "0");
     EXPECT_EQ(Text("dxf"), "0");
     Edit("dxtheta")->setText("1e400");
     window.findChild<QPushButton*>("btCalcSf")->click();
-    ASSERT_EQ(recorded.boxes.size(), 2u);
-    for (const auto& box : recorded.boxes)
-        EXPECT_EQ(box.text, "Floating point overflow.");
+    ASSERT_EQ(recorded.boxes.size(), 1u);
+    EXPECT_EQ(recorded.boxes[0].text, "Floating point overflow.");
     EXPECT_EQ(Text("dxtheta"), "1e400");
     EXPECT_EQ(Text("dxf"), "0");
+}
+
+// Typed key by key, "1e400 1 1" opens nothing modal at the "0" and loses no
+// key after it; the fields keep what the last readable line gave.
+TEST_F(MainWindowTest, TypingAnOverflowIntoTheLineOpensNoBoxAndLosesNoKey) {
+    for (const int tab : {1, 0}) {
+        SCOPED_TRACE(tab);
+        SelectTab(tab);
+        TypeLine("1e400 1 1");
+        EXPECT_TRUE(recorded.boxes.empty());
+        EXPECT_EQ(Text("dxEd"), "1e400 1 1");
+        EXPECT_EQ(Notice().Message(), "Floating point overflow.");
+        EXPECT_TRUE(Notice().Visible());
+        EXPECT_TRUE(Edit("dxEd")->hasFocus());
+    }
+    SelectTab(1);
+    TypeLine("1e400 1 1");
+    EXPECT_EQ(Text("dxi"), "1.000000"); // from "1e40"
+    EXPECT_EQ(Text("dxtheta"), "90.0000");
 }
 
 TEST_F(MainWindowTest, AnEightyTwoCharacterLineIsReadWhole) {

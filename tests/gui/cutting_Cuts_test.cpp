@@ -47,6 +47,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
     }
     void ClickCalculate() { form.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); }
+    TElTrayInfo& Balloon() { return *form.findChild<TElTrayInfo*>(); }
 
     TFormCuts form;
 };
@@ -213,16 +214,26 @@ TEST_F(CutsWindow, ShownItStartsInTheParameterPanelAndTabGoesThroughItFirst) {
 }
 
 // Enter in any panel field runs the chain once, also right after Tab has
-// selected the field's whole text: one warning for one bad input.
+// selected the field's whole text: one warning for one bad input, in the
+// balloon, as the user is typing.
 TEST_F(CutsWindow, EnterInAnyPanelFieldRunsTheChainOnce) {
     ShowActive();
     for (const char* field : {"BaseD", "BaseZ", "BaseB", "BaseT", "BaseVc", "Basefz"}) {
         SCOPED_TRACE(field);
         Edit("BaseT")->setText(QStringLiteral("0"));
         testing_gui::RecordedBoxes boxes;
+        QStringList notices; // each text once, however often it is shown again
+        Balloon().OnShow = [&](QObject*) {
+            if (notices.isEmpty() || notices.back() != Balloon().Message())
+                notices << Balloon().Message();
+        };
         form.findChild<QWidget*>(QLatin1StringView(field))->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(boxes.boxes.size(), 1u);
+        Balloon().OnShow = nullptr;
+        // The removal rate's notice, then the chip thickness's warning.
+        EXPECT_EQ(notices, QStringList({QStringLiteral("Ошибка задания глубины реза...<=0"),
+                                        QStringLiteral("Ошибка задания 'Глубина реза' - ae")}));
+        EXPECT_TRUE(boxes.boxes.empty());
         EXPECT_EQ(Combo("BaseD")->count(), 22); // the typed text is not added to the list
         EXPECT_TRUE(form.isVisible());
     }
@@ -334,16 +345,56 @@ TEST_F(CutsWindow, ClosingOnlyHidesAndKeepsEveryText) {
     EXPECT_EQ(Text("EditStVf"), QStringLiteral("5347.61"));
 }
 
+// Run by "Расчет", the fault shows in the error box; run by Enter typed in a
+// field, in the balloon, where it takes none of the keys typed next.
 TEST_F(CutsWindow, AnArithmeticFaultEndsTheChainWithTheErrorBox) {
     testing_gui::RecordedBoxes boxes;
     form.show();
     Edit("BaseVc")->setText(QStringLiteral("1e400"));
-    PressEnterIn("BaseVc");
+    ClickCalculate();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Floating point overflow."));
     EXPECT_EQ(boxes.boxes[0].icon, ui::BoxIcon::Error);
     EXPECT_EQ(Text("EditStn"), QStringLiteral("0"));
     EXPECT_TRUE(form.isVisible());
+
+    boxes.boxes.clear();
+    PressEnterIn("BaseVc");
+    EXPECT_TRUE(boxes.boxes.empty());
+    ASSERT_TRUE(Balloon().Visible());
+    EXPECT_EQ(Balloon().Message(), QStringLiteral("Floating point overflow."));
+    EXPECT_EQ(Text("EditStn"), QStringLiteral("0"));
+    EXPECT_TRUE(form.isVisible());
+}
+
+// A chain that Enter in a field runs opens no box: its warnings go to the
+// balloon in the box's words, the rejected field is selected as after the
+// box, and every key typed after the Enter reaches the fields.
+TEST_F(CutsWindow, EnterTypedInAFieldWarnsInTheBalloonAndLosesNoKey) {
+    testing_gui::RecordedBoxes boxes;
+    ShowActive();
+    QLineEdit* speed = Edit("BaseVc");
+    speed->setFocus();
+    speed->selectAll();
+    QTest::keyClicks(speed, QStringLiteral("-560"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1e400"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(Balloon().Message(), QStringLiteral("Floating point overflow."));
+    EXPECT_EQ(Text("BaseVc"), QStringLiteral("1e4000"));
+
+    speed->selectAll();
+    QTest::keyClicks(speed, QStringLiteral("abc"));
+    QTest::keyClick(speed, Qt::Key_Return);
+    EXPECT_EQ(Balloon().Message(), QStringLiteral("Ошибка задания 'Скорости резания' - vc"));
+    EXPECT_EQ(form.focusWidget(), speed);
+    EXPECT_EQ(speed->selectedText(), QStringLiteral("0.000"));
+    QTest::keyClicks(speed, QStringLiteral("560"));
+    QTest::keyClick(speed, Qt::Key_Return);
+    EXPECT_EQ(Text("EditStn"), QStringLiteral("5941.785"));
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 // Labels and results must be readable whatever sans serif the system has.

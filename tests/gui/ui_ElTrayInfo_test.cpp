@@ -1,6 +1,7 @@
 #include "ui/ElTrayInfo.h"
 
 #include "tests/support/X11Wait.h"
+#include "ui/ElTrayIcon.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,44 @@ TEST(PlaceNotice, SitsBesideThePanelInTheWorkAreaCorner) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::PlaceNotice(c.screen, c.workArea, size), c.expected) << c.desktop;
+}
+
+struct IconPlacementCase {
+    const char* desktop;
+    QRect screen;
+    QRect workArea;
+    QRect icon;      // the program's icon in the notification area
+    QPoint expected; // for a 200 x 30 notice
+};
+
+// Where the desktop tells where the program's icon is, the notice sits beside
+// it, inside the work area, on the side away from the screen's edge.
+TEST(PlaceNotice, SitsBesideTheTrayIconWhereItsPlaceIsKnown) {
+    const QSize size(200, 30);
+    const QRect screen(0, 0, 1280, 1024);
+    const IconPlacementCase cases[] = {
+        {"tray at the top right", screen, {0, 28, 1280, 996}, {1200, 2, 24, 24}, {1024, 28}},
+        // A panel that keeps no strip of the screen for itself.
+        {"top panel over the work area", screen, screen, {1200, 2, 24, 24}, {1024, 26}},
+        {"tray at the top left", screen, {0, 28, 1280, 996}, {10, 2, 24, 24}, {10, 28}},
+        {"tray at the bottom right", screen, {0, 0, 1280, 984}, {1100, 990, 24, 24}, {924, 954}},
+        {"tray on the left, high up", screen, {60, 0, 1220, 1024}, {18, 100, 24, 24}, {60, 100}},
+        {"tray on the right, low down",
+         screen,
+         {0, 0, 1230, 1024},
+         {1240, 900, 24, 24},
+         {1030, 894}},
+        {"second screen, tray at its top right",
+         {1280, 0, 1920, 1080},
+         {1280, 32, 1920, 1048},
+         {3160, 4, 24, 24},
+         {2984, 32}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::PlaceNotice(c.screen, c.workArea, size, c.icon), c.expected) << c.desktop;
+    // No place, or one on no screen, is no place: the panel decides.
+    for (const QRect& unknown : {QRect(), QRect(5000, 5000, 24, 24)})
+        EXPECT_EQ(ui::PlaceNotice(screen, {0, 28, 1280, 996}, size, unknown), QPoint(1080, 28));
 }
 
 // What a label with this text and format shows, as plain text.
@@ -100,6 +140,23 @@ TEST_F(ElTrayInfo, IsSizedAroundItsLabelAndPlacedByThePanel) {
               ui::PlaceNotice(screen->geometry(), screen->availableGeometry(), form.size()));
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::ToolTip));
     EXPECT_TRUE(form.testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+std::optional<QRect> IconAtTheTopRight() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return QRect(screen.right() - 40, screen.top() + 2, 24, 24);
+}
+
+TEST_F(ElTrayInfo, IsPlacedBesideTheTrayIconWhereTheDesktopTellsItsPlace) {
+    const auto previous = TElTrayIcon::SetPlaceCheck(&IconAtTheTopRight);
+    info.SetMessage(QStringLiteral("CreateProcess failed;"));
+    info.Show();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint beside = ui::PlaceNotice(screen->geometry(), screen->availableGeometry(),
+                                          info.Form()->size(), IconAtTheTopRight());
+    EXPECT_EQ(info.Form()->pos(), beside);
+    EXPECT_LT(info.Form()->geometry().bottom(), screen->geometry().center().y());
+    EXPECT_EQ(TElTrayIcon::SetPlaceCheck(previous), &IconAtTheTopRight);
 }
 
 TEST_F(ElTrayInfo, HidesItselfAfterItsShowTime) {

@@ -62,7 +62,7 @@ TEST(RunProgram, AFailingWindowIsReportedWhileTheApplicationLives) {
         EXPECT_EQ(boxes[0].loopLevel, 0) << c.reason;
         EXPECT_FALSE(loopEntered) << c.reason;
         EXPECT_EQ(boxes[0].request.text, QString::fromUtf8(c.shown));
-        EXPECT_EQ(boxes[0].request.caption, QStringLiteral("ostrelle"));
+        EXPECT_EQ(boxes[0].request.caption, QStringLiteral("Ostrelle")); // not the file name
         EXPECT_EQ(boxes[0].request.icon, ui::BoxIcon::Error);
         EXPECT_EQ(QCoreApplication::instance(), nullptr) << "the application ends with the program";
     }

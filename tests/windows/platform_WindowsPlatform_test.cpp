@@ -65,11 +65,11 @@ TEST(WindowsPlatform, StartedProgramLeavesNoHandleBehind) {
     EXPECT_EQ(OwnHandleCount(), before);
 }
 
-// The result is not examined; the shell is asked, answers "not found", and
+// The shell is asked, answers "not found", which is told as a failure, and
 // no box of the shell's own holds the caller.
 TEST(WindowsPlatform, ShellOpenOfAMissingDocumentReturns) {
     SetLastError(ERROR_SUCCESS);
-    platform::SystemPlatform().ShellOpen("ostrelle-no-such-document.docx");
+    EXPECT_FALSE(platform::SystemPlatform().ShellOpen("ostrelle-no-such-document.docx"));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
 }
 
