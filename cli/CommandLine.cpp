@@ -144,7 +144,8 @@ The window's warnings go to standard error.
 
 Exit status:
  0  if OK,
- 1  if the cut chain stopped before its last result,
+ 1  if cut rejected or replaced an input, or its chain stopped before its
+    last result,
  2  if a line could not be read, the command line is wrong, or the output
     could not be written.
 
