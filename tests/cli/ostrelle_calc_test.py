@@ -130,6 +130,11 @@ class LineCommands(unittest.TestCase):
                                             'ostrelle-calc: argument 4: no number in "--json"'])
         self.assertEqual(status, 2)
 
+    def test_a_byte_order_mark_at_the_start_is_skipped(self):
+        shown = dict(ANGLES)
+        self.assertEqual(run("angles", stdin=b"\xef\xbb\xbf1 1 1\r\n3 4 0\r\n"),
+                         (0, shown["1 1 1"] + "\n" + shown["3 4 0"] + "\n", ""))
+
     def test_an_empty_input_is_no_error(self):
         for stdin in (b"", b"\n\n  \r\n"):
             self.assertEqual(run("angles", stdin=stdin), (0, "", ""))
