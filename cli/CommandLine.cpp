@@ -116,10 +116,11 @@ Ostrelle's windows, with the same numbers and texts.
 
 With no LINE, angles and vector read standard input, one direction a line.
 A line is read as the window's free-text line reads it: numbers separated by
-blanks, ';', '(', ')' or '|', a comma as the decimal mark; missing values are
-0, 0 and 1. Each line gives Theta, Phi, r, i, j, k separated by tabs. A line
-with no number, or with one beyond the double range, is reported on standard
-error and skipped; blank lines are skipped.
+blanks, ';', '(', ')' or '|', a comma as the decimal mark unless a blank
+follows it or the number before it has a point ("0.5, 0.5, 0.707" is three
+numbers); missing values are 0, 0 and 1. Each line gives Theta, Phi, r, i,
+j, k separated by tabs. A line with no number, or with one beyond the double
+range, is reported on standard error and skipped; blank lines are skipped.
 
 Options of cut; each takes the text typed into the window's field, and an
 unset one keeps the window's start-up value (shown in brackets):
@@ -143,7 +144,8 @@ The window's warnings go to standard error.
 
 Exit status:
  0  if OK,
- 1  if the cut chain stopped before its last result,
+ 1  if cut rejected or replaced an input, or its chain stopped before its
+    last result,
  2  if a line could not be read, the command line is wrong, or the output
     could not be written.
 

@@ -61,9 +61,11 @@ int RunCut(const CommandLine& commandLine) {
         std::cerr << "ostrelle-calc: " << message << '\n';
     std::cout << (commandLine.json ? Json(form) : Table(form)) << std::flush;
 
+    // Every input the chain rejects or replaces has its message, so a message
+    // means results a script cannot take as they stand.
     const bool ranThrough = std::ranges::all_of(
         kResults, [&](const FieldNames& result) { return form.Written(result.field); });
-    return ranThrough ? 0 : 1;
+    return ranThrough && form.Messages().empty() ? 0 : 1;
 }
 
 } // namespace cli

@@ -96,7 +96,8 @@ private:
 };
 
 // The input in pieces as they come: waits only when nothing is buffered, then
-// takes what is there.
+// takes what is there. Each character is searched for the line end once, and
+// moved at most once to make room, so a line of any length costs one pass.
 class LineReader {
 public:
     explicit LineReader(std::istream& in) : in_(*in.rdbuf()), chunk_(1 << 16) {}
@@ -105,37 +106,47 @@ public:
     // the last line may lack its '\n'.
     bool Next(std::string_view& line) {
         for (;;) {
-            const char* begin = chunk_.data() + start_;
-            if (const void* newline = std::memchr(begin, '\n', end_ - start_)) {
-                const auto length =
-                    static_cast<std::size_t>(static_cast<const char*>(newline) - begin);
-                line = std::string_view(begin, length);
-                start_ += length + 1;
+            if (const char* newline = FindLineEnd()) {
+                const char* begin = chunk_.data() + start_;
+                line = std::string_view(begin, static_cast<std::size_t>(newline - begin));
+                start_ = searched_ = start_ + line.size() + 1;
                 return true;
             }
             if (!Fill()) {
                 if (start_ == end_)
                     return false;
                 line = std::string_view(chunk_.data() + start_, end_ - start_);
-                start_ = end_;
+                start_ = searched_ = end_;
                 return true;
             }
         }
     }
 
     // Whether more input is there to be read without waiting.
-    bool Ready() {
-        return std::memchr(chunk_.data() + start_, '\n', end_ - start_) != nullptr ||
-               in_.in_avail() > 0;
-    }
+    bool Ready() { return FindLineEnd() != nullptr || in_.in_avail() > 0; }
 
 private:
+    // The '\n' that ends the line at start_, searched for only past what was
+    // searched before; null while the line has not all come.
+    const char* FindLineEnd() {
+        const void* newline = std::memchr(chunk_.data() + searched_, '\n', end_ - searched_);
+        if (!newline) {
+            searched_ = end_;
+            return nullptr;
+        }
+        searched_ = static_cast<std::size_t>(static_cast<const char*>(newline) - chunk_.data());
+        return static_cast<const char*>(newline);
+    }
+
     // Appends what the input has; false at its end.
     bool Fill() {
-        std::copy(chunk_.begin() + static_cast<std::ptrdiff_t>(start_),
-                  chunk_.begin() + static_cast<std::ptrdiff_t>(end_), chunk_.begin());
-        end_ -= start_;
-        start_ = 0;
+        if (start_ > 0) {
+            std::copy(chunk_.begin() + static_cast<std::ptrdiff_t>(start_),
+                      chunk_.begin() + static_cast<std::ptrdiff_t>(end_), chunk_.begin());
+            end_ -= start_;
+            searched_ -= start_;
+            start_ = 0;
+        }
         if (end_ == chunk_.size())
             chunk_.resize(chunk_.size() * 2); // a line longer than the chunk
         if (std::char_traits<char>::eq_int_type(in_.sgetc(), std::char_traits<char>::eof()))
@@ -148,9 +159,13 @@ private:
 
     std::streambuf& in_;
     std::vector<char> chunk_;
-    std::size_t start_ = 0;
-    std::size_t end_ = 0;
+    std::size_t start_ = 0;    // where the next line starts
+    std::size_t searched_ = 0; // no line end from start_ to here
+    std::size_t end_ = 0;      // the end of what has been read
 };
+
+// Windows editors start a UTF-8 file with this mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -160,6 +175,8 @@ int ConvertStream(direction::Direction direction, bool json, std::istream& in, s
     LineReader reader(in);
     std::string_view line;
     for (std::size_t number = 1; reader.Next(line); ++number) {
+        if (number == 1 && line.starts_with(kByteOrderMark))
+            line.remove_prefix(kByteOrderMark.size());
         converter.Convert(line, "line", number);
         if (!reader.Ready())
             converter.Flush();

@@ -3,8 +3,11 @@
 namespace common {
 namespace {
 
-// Exponents are not read beyond this; only the direction matters there.
-constexpr long long kExponentLimit = 1'000'000;
+// Exponents are not accumulated beyond this. No text in memory has digits
+// enough to offset it back into any floating-point range, so beyond it only
+// the direction matters; and the digit offsets and shifts added to it stay far
+// inside a long long.
+constexpr long long kExponentLimit = 100'000'000'000'000'000;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -55,10 +58,10 @@ std::string DecimalNumber::Mantissa() const {
     return mantissa;
 }
 
-std::string DecimalNumber::Text(long long shift) const {
+std::string DecimalNumber::Text() const {
     std::string text(negative ? "-" : "");
     AppendMantissa(*this, text);
-    (text += 'e') += std::to_string(exponent + shift);
+    (text += 'e') += std::to_string(exponent);
     return text;
 }
 

@@ -18,7 +18,7 @@ struct DecimalNumber {
     std::string_view integerDigits;
     std::string_view fractionDigits;
     char separator = '\0';  // the one taken, '\0' when there is none
-    long long exponent = 0; // saturated far beyond any floating-point range
+    long long exponent = 0; // saturated beyond what any digits could offset
     std::size_t end = 0;    // index just past the number
     // From the sign (a minus only) to the end: what from_chars reads as it
     // stands when the separator is a point.
@@ -26,8 +26,8 @@ struct DecimalNumber {
 
     // The digits with '.' for the separator, as from_chars reads them.
     std::string Mantissa() const;
-    // "[-]mantissa e exponent" with the exponent raised by `shift`.
-    std::string Text(long long shift = 0) const;
+    // "[-]mantissa e exponent".
+    std::string Text() const;
     // Whether the magnitude is at least 1; decides the direction of a value
     // the converter finds out of range.
     bool IsHuge() const;

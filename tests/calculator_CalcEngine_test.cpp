@@ -547,4 +547,31 @@ TEST(ParseCalcNumber, AcceptsOneWholeNumberWithTheSeparator) {
     }
 }
 
+// Below the normal extended range a text is rounded once, to the nearest
+// multiple of the smallest subnormal, 2^-16445: the multiples here are worked
+// out exactly from the decimal texts.
+TEST(ParseCalcNumber, BelowTheNormalRangeRoundsOnce) {
+    using Limits = std::numeric_limits<long double>;
+    if (Limits::digits != 64 || Limits::min_exponent != -16381)
+        GTEST_SKIP() << "long double is not the 80-bit extended type";
+    const struct {
+        const char* text;
+        char separator;
+        unsigned long long units; // of 2^-16445
+    } cases[] = {
+        {".7913E-4932", '.', 2170800234881387601ull},
+        {",7913E-4932", ',', 2170800234881387601ull},
+        {"3,3e-4932", ',', 9053002369655729919ull},
+        {"1,234567890123456789e-4935", ',', 3386832131754100ull},
+        {"1e-4940", ',', 27433340514ull},
+        {"5e-4951", ',', 1},
+    };
+    for (const auto& c : cases) {
+        const auto value = ParseCalcNumber(c.text, c.separator);
+        ASSERT_TRUE(value) << c.text;
+        EXPECT_EQ(*value, std::ldexp(static_cast<long double>(c.units), -16445)) << c.text;
+        EXPECT_EQ(*ParseCalcNumber(std::string("-") + c.text, c.separator), -*value) << c.text;
+    }
+}
+
 } // namespace

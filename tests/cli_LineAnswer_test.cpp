@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <ctime>
+#include <istream>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 // ostrelle-calc answers a line without the vector panel's fields. Here its
@@ -217,6 +222,59 @@ TEST(LineAnswer, AStreamGivesWhatThePanelGaveLineByLine) {
             << "standard output differs, direction " << static_cast<int>(conversion);
         EXPECT_EQ(err.str(), expectedErr);
     }
+}
+
+// A file saved with a byte-order mark, as Windows editors save UTF-8, reads
+// from its first number; a mark anywhere else is text the line cannot read.
+TEST(ConvertStream, SkipsAByteOrderMarkAtTheStartOfTheInput) {
+    const std::string mark = "\xEF\xBB\xBF";
+    std::istringstream in(mark + "1 1 1\n" + mark + "3 4 0\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::ConvertStream(Direction::VectorToAngles, false, in, out, err), 2);
+    EXPECT_EQ(out.str(), "54.7356\t45.0000\t1.0000\t0.577350\t0.577350\t0.577350\n");
+    EXPECT_EQ(err.str(), "ostrelle-calc: line 2: no number in \"" + mark + "3 4 0\"\n");
+}
+
+// Hands its text out a piece of at most 1 KiB at a time, as a pipe does when
+// its writer is slow.
+class Trickle : public std::streambuf {
+public:
+    explicit Trickle(std::string text) : text_(std::move(text)) {}
+
+protected:
+    int_type underflow() override {
+        if (next_ == text_.size())
+            return traits_type::eof();
+        char* piece = text_.data() + next_;
+        next_ = std::min(text_.size(), next_ + 1024);
+        setg(piece, piece, text_.data() + next_);
+        return traits_type::to_int_type(*piece);
+    }
+
+private:
+    std::string text_;
+    std::size_t next_ = 0;
+};
+
+// A line of many megabytes costs what as many megabytes of short lines cost:
+// the input is read in one pass, each piece searched once for the line end.
+// Processor time, compared within one run, so a busy machine moves both.
+TEST(ConvertStream, ALongLineIsReadInOnePass) {
+    constexpr std::size_t kSize = 16 << 20;
+    std::string shortLines;
+    while (shortLines.size() < kSize)
+        shortLines += "1 1 1" + std::string(58, ' ') + '\n';
+    const std::string longLine = "1 1 1" + std::string(kSize, ' ') + '\n';
+    const auto seconds = [](const std::string& input) {
+        Trickle pieces(input);
+        std::istream in(&pieces);
+        std::ostringstream out, err;
+        const std::clock_t start = std::clock();
+        EXPECT_EQ(cli::ConvertStream(Direction::VectorToAngles, false, in, out, err), 0);
+        return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    };
+    const double shortLinesTime = seconds(shortLines);
+    EXPECT_LT(seconds(longLine), 4 * shortLinesTime + 0.05) << "short lines " << shortLinesTime;
 }
 
 } // namespace

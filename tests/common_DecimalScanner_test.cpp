@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // What each reader builds on: where the number ends, its digits with a point
@@ -66,6 +68,12 @@ TEST(DecimalNumber, IsHugeWhenTheMagnitudeIsAtLeastOne) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(common::ScanDecimal(c.text, 0, ".")->IsHuge(), c.huge) << c.text;
+    // Digits that offset an exponent of ten millions.
+    const std::string zeros(12'000'000, '0');
+    EXPECT_TRUE(common::ScanDecimal("0." + zeros + "1e12000001", 0, ".")->IsHuge());
+    EXPECT_FALSE(common::ScanDecimal("0." + zeros + "1e12000000", 0, ".")->IsHuge());
+    EXPECT_TRUE(common::ScanDecimal("1" + zeros + "e-12000000", 0, ".")->IsHuge());
+    EXPECT_FALSE(common::ScanDecimal("1" + zeros + "e-12000001", 0, ".")->IsHuge());
 }
 
 } // namespace

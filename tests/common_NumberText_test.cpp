@@ -52,6 +52,28 @@ TEST(ReadFloat, BeyondTheDoubleRangeReadsAsInfinity) {
     EXPECT_EQ(common::ReadFloat("0.000001e-99999"), 0.0);
 }
 
+// Millions of digits shift the exponent as far as it reaches: the value is
+// that of the digits and the exponent together, however long both are.
+TEST(ReadFloat, AnExponentFarOutIsOffsetByTheDigits) {
+    const std::string zeros(9'999'999, '0');
+    const struct {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {"1" + zeros + ",e-10000000", 0.1},
+        {"1" + zeros + ".e-10000000", 0.1},
+        {"0," + zeros + "1e10000000", 1},
+        {"0." + zeros + "1e10000000", 1},
+        {"0." + zeros + "1e10000400", std::numeric_limits<double>::infinity()},
+        {"-0," + zeros + "1e10000400", -std::numeric_limits<double>::infinity()},
+        {"1" + zeros + "e-10000400", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::ReadFloat(c.text, common::kPointOrCommaMark), c.expected)
+            << c.text.substr(0, 3) << "..." << c.text.substr(c.text.size() - 12);
+    }
+}
+
 TEST(ScanNumber, ReportsWhereTheNumberEnds) {
     const auto number = common::ScanNumber("1.2.3", 0);
     ASSERT_TRUE(number);

@@ -94,8 +94,8 @@ const Texts kChainResults = With(kChainSpeedAndFeed, {{"EditStQ", "1203.21225"},
                                                       {"EditStP", "800.30"},
                                                       {"EditStPn1", "22.92692"},
                                                       {"EditStPn2", "7.32301"},
-                                                      {"EditStM", "120.04500"},
-                                                      {"EditStPn3", "74.69467"}});
+                                                      {"EditStM", "12.00450"},
+                                                      {"EditStPn3", "7.46947"}});
 
 // A routine run on the start texts with some fields typed over: the whole
 // resulting set of texts and every call are checked, so untouched fields are too.
@@ -140,8 +140,8 @@ TEST(CutsCalculations, CalcAll) {
              With(kChainResults, {{"EditStP", "334.57"},
                                   {"EditStPn1", "9.58473"},
                                   {"EditStPn2", "3.06142"},
-                                  {"EditStM", "50.18550"},
-                                  {"EditStPn3", "31.22654"}}),
+                                  {"EditStM", "5.01855"},
+                                  {"EditStPn3", "3.12265"}}),
              {"caret EditSthm2"},
              cutting::kDone,
              1},
@@ -152,8 +152,15 @@ TEST(CutsCalculations, CalcAll) {
             {"zero teeth", {{"BaseZ", "0"}}, {}, rejectTeeth},
             {"negative teeth", {{"BaseZ", "-3"}}, {{"BaseZ", "0"}}, rejectTeeth},
             {"letters for teeth", {{"BaseZ", "abc"}}, {{"BaseZ", "0"}}, rejectTeeth},
-            {"4.5 teeth count as 4 and stay as typed",
-             {{"BaseZ", "4.5"}},
+            // A tooth count is a whole number in the int range, or it is refused.
+            {"4.5 teeth", {{"BaseZ", "4.5"}}, {{"BaseZ", "0"}}, rejectTeeth},
+            {"2.5 teeth", {{"BaseZ", "2.5"}}, {{"BaseZ", "0"}}, rejectTeeth},
+            {"teeth beyond the int range",
+             {{"BaseZ", "100000000000"}},
+             {{"BaseZ", "0"}},
+             rejectTeeth},
+            {"4.0 teeth count as 4 and stay as typed",
+             {{"BaseZ", "4.0"}},
              With(kChainResults,
                   {{"EditStVf", "7130.14"}, {"EditStQ", "1604.28150"}, {"EditStPn1", "30.56920"}}),
              {"caret EditSthm2"}},
@@ -380,8 +387,8 @@ TEST(CutsCalculations, CalcPower) {
                            {"EditStP", "500"}, {"ComboBoxStkpd", "0.80"}};
     const Texts results = {{"EditStPn1", "0.06250"},
                            {"EditStPn2", "0.81699"},
-                           {"EditStM", "50.00000"},
-                           {"EditStPn3", "5.23599"}};
+                           {"EditStM", "5.00000"},
+                           {"EditStPn3", "0.52360"}};
     RunCases(
         {
             {"the example", example, results, {}},
@@ -475,7 +482,7 @@ TEST(CutsCalculations, ADecimalCommaReadsAsAPointInEveryRealInput) {
         {"EditStn", "1500,5", "1500.5", speed, {}, {{"EditStVc", "141.419"}}},
         {"EditStVf", "1000,5", "1000.5", feed, {{"EditStn", "1000"}}, {{"EditStfz", "0.33350"}}},
         {"EditStfz", "0,3", "0.3", chip, {}, {{"EditSthm2", "0.21213203"}}},
-        {"EditStP", "350,5", "350.5", power, powerInputs, {{"EditStM", "35.05000"}}},
+        {"EditStP", "350,5", "350.5", power, powerInputs, {{"EditStM", "3.50500"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " '" + c.comma + "'");
@@ -491,14 +498,31 @@ TEST(CutsCalculations, ADecimalCommaReadsAsAPointInEveryRealInput) {
     }
 }
 
-TEST(CutsCalculations, TheToothCountStaysAnInteger) {
-    for (const char* teeth : {"4,5", "4.5"}) {
+// A whole number of teeth reads as such, whatever its form; any other count
+// is refused with the message for a bad z rather than cut to a whole number
+// or to the int range.
+TEST(CutsCalculations, TheToothCountIsAWholeNumberInRange) {
+    for (const char* teeth : {"4", "4.0", "4,0", "+4", " 4 зуба", "4e0"}) {
         FakeCuts form;
         form.texts = With(kStart, {{"BaseZ", teeth}, {"EditStVf", "1000"}, {"EditStn", "1000"}});
         EXPECT_EQ(form.CalcFeedPerTooth(), cutting::kDone);
         EXPECT_EQ(form.texts["EditStfz"], "0.25000") << teeth;
         EXPECT_EQ(form.texts["BaseZ"], teeth);
     }
+    for (const char* teeth :
+         {"4,5", "4.5", "2.5", "0.5", "100000000000", "2147483648", "1e400", "-0.5"}) {
+        FakeCuts form;
+        form.texts = With(kStart, {{"BaseZ", teeth}, {"EditStVf", "1000"}, {"EditStn", "1000"}});
+        EXPECT_EQ(form.CalcFeedPerTooth(), cutting::kStopped) << teeth;
+        EXPECT_EQ(form.texts,
+                  With(kStart, {{"BaseZ", "0"}, {"EditStVf", "1000"}, {"EditStn", "1000"}}))
+            << teeth;
+        EXPECT_EQ(form.calls, (Calls{Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")}))
+            << teeth;
+    }
+    FakeCuts form;
+    form.texts = With(kStart, {{"BaseZ", "2147483647"}, {"EditStVf", "1000"}, {"EditStn", "1"}});
+    EXPECT_EQ(form.CalcFeedPerTooth(), cutting::kDone);
 }
 
 // The group buttons and link icons, used on what "Расчет" wrote, give its figures back.

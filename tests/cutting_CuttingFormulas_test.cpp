@@ -49,9 +49,11 @@ TEST(CuttingFormulas, GiveTheValuesWorkedOutByHand) {
         {"N1 with η 0.99", PowerByRemoval(10, 2, 300, 500, 0.99), 0.050505050505050505},
         {"N2 from P 500, Vc 100", PowerBySpeed(500, 100), 0.81699346405228758},
         {"N2 with Vc 0", PowerBySpeed(500, 0), 0.0},
-        {"M from P 500, D 20", Torque(500, 20), 50.0},
+        // N x mm -> N·m: the torque of 500 N at a radius of 10 mm is 5 N·m.
+        {"M from P 500, D 20", Torque(500, 20), 5.0},
         {"N3 from M 50, n 1000", PowerByTorque(50, 1000), 5.2359876666666667},
         {"N3 with n 0", PowerByTorque(50, 0), 0.0},
+        {"N3 from M 5, n 1000", PowerByTorque(5, 1000), 0.52359876666666667},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(c.actual, c.expected, 1e-14 * std::abs(c.expected)) << c.formula;

@@ -13,8 +13,10 @@ struct LineValues {
 };
 
 // Reads up to three numbers from the whole line. Blanks, ';', '(', ')' and
-// '|' separate them; a comma is the decimal mark, as is a point. Reading stops
-// where no number starts. Throws common::FloatError("Floating point overflow")
+// '|' separate them; a comma is the decimal mark, as is a point, except that a
+// comma before a blank or right after a number written with a point separates
+// too ("0.5, 0.5, 0.707", "0.5,0.5,0.707"). Reading stops where no number
+// starts. Throws common::FloatError("Floating point overflow")
 // for a number beyond the double range.
 LineValues ReadLineValues(std::string_view line);
 

@@ -61,8 +61,8 @@ Components CheckedNormalized(Components v) {
 }
 
 Angles ReducedAngles(Angles typed) {
-    if (typed.theta != 180)
-        typed.theta = WrapAngle(typed.theta, 180);
+    // Whole turns only: half a turn of Theta would turn the direction over.
+    typed.theta = WrapAngle(typed.theta, 360);
     typed.phi = WrapAngle(typed.phi, 360);
     return typed;
 }

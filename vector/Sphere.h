@@ -35,9 +35,9 @@ Components Normalized(Components vector);
 // point overflow") when the length lies beyond the double range.
 Components CheckedNormalized(Components vector);
 
-// Typed angles reduced into their ranges before the conversion: Theta into
-// -180..180 with 180 kept as the top of its range (a direction along -k),
-// Phi into -360..360.
+// Typed angles reduced by whole turns into -360..360 before the conversion,
+// which keeps the direction they give: a Theta of 200 stays 200 (the direction
+// that Theta 160, Phi 180 also gives), and 540 becomes 180.
 Angles ReducedAngles(Angles typed);
 
 } // namespace direction

@@ -69,44 +69,24 @@ void RoundDigits(DecimalDigits& decimal, std::size_t count) {
     digits.erase(digits.find_last_not_of('0') + 1);
 }
 
-constexpr int kSubnormalShift = 64;
-constexpr long double kSubnormalScale = 1e64L;
-
-// Converts a whole text that is known to have the number syntax; false when
-// the value lies outside the normal extended range.
-#ifdef __MINGW32__
-// libstdc++ for MinGW reads a long double through double, losing the 19th
-// digit and the range beyond double. The C runtime's strtold reads all of it
-// but takes the process locale's decimal mark, so it is given digits and an
+// The value of a scanned number, rounded once to the nearest extended value,
+// subnormal ones included; empty beyond the extended range. The C runtime's
+// strtold reads every digit and the whole range (libstdc++'s from_chars
+// gives up below the normal range, and for MinGW reads through double), but
+// it takes the process locale's decimal mark, so it is given digits and an
 // exponent only ("12.5e3" as "125e2").
-bool FromChars(const std::string& number, long double& value) {
-    const std::size_t exponentStart = number.find('e');
-    long long exponent = 0;
-    if (exponentStart != std::string::npos)
-        std::from_chars(number.data() + exponentStart + 1, number.data() + number.size(), exponent);
-    std::string integer;
-    bool seenPoint = false;
-    for (char c : number.substr(0, exponentStart)) {
-        if (c == '.') {
-            seenPoint = true;
-        } else {
-            integer += c;
-            if (seenPoint)
-                --exponent;
-        }
-    }
-    integer += 'e' + std::to_string(exponent);
+std::optional<long double> ExtendedValue(const common::DecimalNumber& number) {
+    std::string digits(number.negative ? "-" : "");
+    (digits += number.integerDigits) += number.fractionDigits;
+    const auto exponent = number.exponent - static_cast<long long>(number.fractionDigits.size());
+    (digits += 'e') += std::to_string(exponent);
     errno = 0;
     char* end = nullptr;
-    value = std::strtold(integer.c_str(), &end);
-    return errno != ERANGE && end == integer.c_str() + integer.size();
+    const long double value = std::strtold(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size() || (errno == ERANGE && std::isinf(value)))
+        return std::nullopt;
+    return value; // below the range: the nearest subnormal, or zero
 }
-#else
-bool FromChars(const std::string& number, long double& value) {
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    return result.ec == std::errc{};
-}
-#endif
 
 } // namespace
 
@@ -161,17 +141,7 @@ std::optional<long double> ParseCalcNumber(std::string_view text, char decimalSe
     const auto number = common::ScanDecimal(text, 0, std::string_view(&decimalSeparator, 1));
     if (!number || number->end != text.size())
         return std::nullopt;
-    long double value = 0;
-    if (FromChars(number->Text(), value))
-        return value;
-    if (number->IsHuge())
-        return std::nullopt; // beyond the extended range
-    // Below the normal range the converter gives up; read the value scaled
-    // into range and scale it back, so subnormal results read back as what
-    // they show.
-    if (!FromChars(number->Text(kSubnormalShift), value))
-        return number->negative ? -0.0L : 0.0L;
-    return value / kSubnormalScale;
+    return ExtendedValue(*number);
 }
 
 } // namespace calculator

@@ -195,8 +195,11 @@ double CutsCalculations::ReadOrZero(Field field, int decimals, const std::string
 }
 
 std::optional<int> CutsCalculations::ReadTeethOrStop() {
-    const int z = common::ReadInt(FieldText(Field::BaseZ));
-    if (z > 0)
+    // The integer rule cuts 2.5 to 2 and 100000000000 to the int range; a
+    // count it would cut, one that reads otherwise as a real, is refused.
+    const std::string text = FieldText(Field::BaseZ);
+    const int z = common::ReadInt(text);
+    if (z > 0 && z == common::ReadFloat(text, common::kPointOrCommaMark))
         return z;
     Reject(Field::BaseZ, "0");
     Warn(kBadTeeth);

@@ -54,7 +54,7 @@ double PowerBySpeed(double force, double cuttingSpeed) {
 }
 
 double Torque(double force, double diameter) {
-    return force * diameter * 0.005;
+    return force * diameter / 2000.0;
 }
 
 double PowerByTorque(double torque, double spindleSpeed) {

@@ -36,7 +36,7 @@ double CuttingForce(const ForceCoefficients& set, double depth, double feedPerTo
 double PowerByRemoval(double width, double depth, double feedRate, double force, double efficiency);
 // Way 2: N = P·Vc / (1020·60), kW.
 double PowerBySpeed(double force, double cuttingSpeed);
-// M = P·D / (2·100), N·m.
+// M = P·D / (2·1000), N·m: the force at half the diameter, mm taken as m.
 double Torque(double force, double diameter);
 // Way 3: N = M·2πn / 60 / 1000, kW.
 double PowerByTorque(double torque, double spindleSpeed);

@@ -177,7 +177,7 @@ void TFormCuts::DrawFormulas() {
         {{FormulaText("N :="),
           FormulaFraction("a<sub>e</sub>·a<sub>p</sub>·F·P", "6·10<sup>7</sup>·η")}});
     controls_->Image4->SetFormula({{FormulaText("N :="), FormulaFraction("P·V", "1020·60")}});
-    controls_->Image8->SetFormula({{FormulaText("M :="), FormulaFraction("P·D", "2·100")}});
+    controls_->Image8->SetFormula({{FormulaText("M :="), FormulaFraction("P·D", "2·1000")}});
     controls_->Image5->SetFormula({{FormulaText("N ="), FormulaFraction("M", "1000"),
                                     FormulaText("·"), FormulaFraction("2πn", "60")}});
 }

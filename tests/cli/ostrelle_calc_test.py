@@ -130,6 +130,11 @@ class LineCommands(unittest.TestCase):
                                             'ostrelle-calc: argument 4: no number in "--json"'])
         self.assertEqual(status, 2)
 
+    def test_a_byte_order_mark_at_the_start_is_skipped(self):
+        shown = dict(ANGLES)
+        self.assertEqual(run("angles", stdin=b"\xef\xbb\xbf1 1 1\r\n3 4 0\r\n"),
+                         (0, shown["1 1 1"] + "\n" + shown["3 4 0"] + "\n", ""))
+
     def test_an_empty_input_is_no_error(self):
         for stdin in (b"", b"\n\n  \r\n"):
             self.assertEqual(run("angles", stdin=stdin), (0, "", ""))
@@ -164,7 +169,7 @@ START = {"n": "0", "Vc": "0", "vf": "0", "fz": "0", "Q": "0", "hm": "0", "P": "0
          "Pn1": "0", "Pn2": "0", "M": "0", "Pn3": "0"}
 SPEED_AND_FEED = {"n": "5941.785", "Vc": "560.000", "vf": "5347.61", "fz": "0.30000"}
 CHAIN = {**SPEED_AND_FEED, "Q": "1203.21225", "hm": "0.21213203", "P": "800.30",
-         "Pn1": "22.92692", "Pn2": "7.32301", "M": "120.04500", "Pn3": "74.69467"}
+         "Pn1": "22.92692", "Pn2": "7.32301", "M": "12.00450", "Pn3": "7.46947"}
 UNITS = {"n": "об/мин", "Vc": "м/мин", "vf": "мм/мин", "fz": "мм/зуб", "Q": "(см*см*см)/мин",
          "hm": "мм", "P": "H", "Pn1": "кВт", "Pn2": "кВт", "M": "Hm", "Pn3": "кВт"}
 
@@ -176,14 +181,18 @@ CUT_CASES = [
     ("start-up values", [], CHAIN, [], 0),
     ("a unit after the diameter", ["--D", "30 мм"], CHAIN, [], 0),
     ("second coefficient set", ["--force-set=2"],
-     {**CHAIN, "P": "334.57", "Pn1": "9.58473", "Pn2": "3.06142", "M": "50.18550",
-      "Pn3": "31.22654"}, [], 0),
-    ("4.5 teeth count as 4", ["--z", "4.5"],
+     {**CHAIN, "P": "334.57", "Pn1": "9.58473", "Pn2": "3.06142", "M": "5.01855",
+      "Pn3": "3.12265"}, [], 0),
+    ("4.0 teeth count as 4", ["--z", "4.0"],
      {**CHAIN, "vf": "7130.14", "Q": "1604.28150", "Pn1": "30.56920"}, [], 0),
+    ("4.5 teeth are refused", ["--z", "4.5"], START, [BAD_TEETH], 1),
+    ("teeth beyond the int range are refused", ["--z", "100000000000"], START, [BAD_TEETH], 1),
     ("trailing letters after the feed per tooth", ["--fz=0.3abc"], CHAIN, [], 0),
+    # A rejected or replaced input is a failure a script must see, even where
+    # the chain runs through.
     ("empty width: the chain runs through with its warnings", ["--ap", ""],
      {**CHAIN, "Q": "0.00000", "Pn1": "0.00000"},
-     ["Ошибка задания ширины реза...<=0", "Ошибка задания 'Ширины реза' - ap     "], 0),
+     ["Ошибка задания ширины реза...<=0", "Ошибка задания 'Ширины реза' - ap     "], 1),
     ("empty diameter", ["--D="], START, ["Ошибка задания 'диаметра инструмента' - D"], 1),
     ("zero teeth", ["--z", "0"], START, [BAD_TEETH], 1),
     ("negative teeth", ["--z", "-3"], START, [BAD_TEETH], 1),
@@ -248,7 +257,8 @@ class Usage(unittest.TestCase):
             status, out, err = run(*args)
             self.assertEqual((status, err), (0, ""))
             self.assertTrue(out.startswith("Usage: ostrelle-calc "), out)
-            for word in ("angles", "vector", "cut", "--json", "--force-set", "Exit status"):
+            for word in ("angles", "vector", "cut", "--json", "--force-set", "Exit status",
+                         "1  if cut rejected or replaced an input"):
                 self.assertIn(word, out)
         self.assertEqual(run("--version"), (0, f"ostrelle-calc (Ostrelle) {VERSION}\n", ""))
 

@@ -171,6 +171,26 @@ TEST_F(CutsWindow, GroupCaptionsAloneAreBoldAndBlueResultsGreenTabsLow) {
         EXPECT_TRUE(widget->styleSheet().isEmpty()) << widget->objectName().toStdString();
 }
 
+// The torque picture shows the formula the torque is computed with: the force
+// in N at half the diameter in mm, in N·m.
+TEST_F(CutsWindow, TheTorquePictureShowsTheFormulaOfTheTorqueInNewtonMetres) {
+    using cutting::FormulaFraction;
+    using cutting::FormulaText;
+    auto* shown = form.findChild<cutting::FormulaPicture*>(QStringLiteral("Image8"));
+    ASSERT_TRUE(shown);
+    cutting::FormulaPicture expected;
+    expected.resize(shown->size());
+    expected.setFont(shown->font());
+    expected.SetFormula({{FormulaText("M :="), FormulaFraction("P·D", "2·1000")}});
+    const auto picture = [](QWidget& widget) {
+        QImage image(widget.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        widget.render(&image);
+        return image;
+    };
+    EXPECT_EQ(picture(*shown), picture(expected));
+}
+
 TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
     testing_gui::RecordedBoxes boxes;
     form.show();
@@ -179,7 +199,7 @@ TEST_F(CutsWindow, EnterInTheCuttingSpeedRunsTheChainAndTheWindowStaysOpen) {
     EXPECT_EQ(Text("EditStfz"), QStringLiteral("0.30000"));
     EXPECT_EQ(Text("EditStQ"), QStringLiteral("1203.21225"));
     EXPECT_EQ(Text("EditStP"), QStringLiteral("800.30"));
-    EXPECT_EQ(Text("EditStPn3"), QStringLiteral("74.69467"));
+    EXPECT_EQ(Text("EditStPn3"), QStringLiteral("7.46947"));
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(boxes.boxes.empty());
     // The chip thickness leaves the caret at the start of its result, nothing selected.
