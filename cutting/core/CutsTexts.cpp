@@ -13,9 +13,10 @@ std::string ControlOf(Field field) {
 } // namespace
 
 CutsTexts::CutsTexts() {
+    const std::string zero = "0";
     for (const FieldNames& names : kFieldNames)
         if (IsResult(names))
-            texts_[Index(names.field)] = "0";
+            texts_[Index(names.field)] = zero;
 }
 
 std::map<std::string, std::string> CutsTexts::TextsByControl() const {
