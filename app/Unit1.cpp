@@ -9,6 +9,7 @@
 #include "ui/TextConversion.h"
 #include "ui/WindowPlacement.h"
 #include "ui_Unit1.h"
+#include "vector/VectorFields.h"
 
 #include <QAccessibleWidget>
 #include <QTabBar>
@@ -69,6 +70,7 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner), controls_(std::make_unique<
     ui::InstallAccessibleFactory(MainWindowFactory);
     ui::InstallAccessibleFactory(ToolBarFactory);
     controls_->setupUi(this);
+    BindFields();
     setWindowTitle(QString());
     setWindowIcon(pictures::ProgramIcon());
     SetUpPictures();
@@ -148,33 +150,39 @@ void TfrmCalc::SetUpFonts() {
 
 void TfrmCalc::ConnectHandlers() {
     ui::ConnectHandler(controls_->btCalcSf, &QPushButton::clicked, this, &TfrmCalc::btCalcSfClick);
-    // The line is read as the user types into it: what it cannot take is told
-    // in the balloon, where no box takes the keys typed next.
-    connect(controls_->dxEd, &QLineEdit::textChanged, this, [this] {
-        ui::RunTypedHandler([this] { dxEdChange(); },
-                            [this](const QString& message) { ShowNotice(message); });
-    });
+    connect(controls_->dxEd, &QLineEdit::textChanged, this, &TfrmCalc::dxEdChange);
     ui::ConnectHandler(controls_->btEditTrans, &QPushButton::clicked, this,
                        &TfrmCalc::btEditTransClick);
     ui::ConnectHandler(controls_->BitBtn1, &QPushButton::clicked, this, &TfrmCalc::BitBtn1Click);
 }
 
+void TfrmCalc::btCalcSfClick() {
+    ui::Report(panel_.btCalcSfClick());
+}
+// The line is read as the user types into it: what it cannot take is told in
+// the balloon, where no box takes the keys typed next.
+void TfrmCalc::dxEdChange() {
+    ui::RunTyped([this] { return panel_.dxEdChange(); },
+                 [this](const QString& message) { ShowNotice(message); });
+}
+void TfrmCalc::btEditTransClick() {
+    panel_.btEditTransClick();
+}
+void TfrmCalc::BitBtn1Click() {
+    panel_.BitBtn1Click();
+}
+
+// Each field is the window's control of the name the vector panel gives it.
+void TfrmCalc::BindFields() {
+    for (const direction::VectorFieldNames& names : direction::kVectorFieldNames)
+        fields_[static_cast<std::size_t>(names.field)] = findChild<QLineEdit*>(
+            QLatin1StringView(names.control.data(), static_cast<qsizetype>(names.control.size())));
+}
+
 QLineEdit* TfrmCalc::Field(direction::VectorField field) const {
-    switch (field) {
-    case direction::VectorField::Theta:
-        return controls_->dxtheta;
-    case direction::VectorField::Phi:
-        return controls_->dxf;
-    case direction::VectorField::R:
-        return controls_->dxR;
-    case direction::VectorField::I:
-        return controls_->dxi;
-    case direction::VectorField::J:
-        return controls_->dxj;
-    case direction::VectorField::K:
-        return controls_->dxk;
-    }
-    return nullptr;
+    QLineEdit* edit = fields_[static_cast<std::size_t>(field)];
+    Q_ASSERT(edit);
+    return edit;
 }
 
 direction::Direction TfrmCalc::SelectedDirection() const {

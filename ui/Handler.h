@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Outcome.h"
 #include "ui/Application.h"
 
 #include <QObject>
@@ -21,15 +22,24 @@ template <typename Handler> void RunHandler(Handler&& handler) {
     }
 }
 
-// Runs a handler that the user's typing started. Nothing modal opens while the
-// user types: a box would take the keys that follow. What escapes the handler
-// goes to `notice` (the window's balloon) in the error box's words instead.
-template <typename Handler, typename Notice>
-void RunTypedHandler(Handler&& handler, Notice&& notice) {
+// What a handler does with the outcome of the routine it ran: a fault goes to
+// the standard error box; a routine that stopped has told the user why itself.
+inline void Report(const common::Outcome& outcome) {
+    if (outcome.IsFault())
+        Application::ShowException(outcome.Text());
+}
+
+// Runs a routine that the user's typing started. Nothing modal opens while the
+// user types: a box would take the keys that follow. A fault, and whatever
+// else escapes, goes to `notice` (the window's balloon) in the error box's
+// words instead.
+template <typename Routine, typename Notice> void RunTyped(Routine&& routine, Notice&& notice) {
     try {
-        std::forward<Handler>(handler)();
+        const common::Outcome outcome = std::forward<Routine>(routine)();
+        if (outcome.IsFault())
+            notice(ErrorMessage(outcome.Text()));
     } catch (const std::exception& error) {
-        std::forward<Notice>(notice)(ErrorMessage(error.what()));
+        notice(ErrorMessage(error.what()));
     }
 }
 

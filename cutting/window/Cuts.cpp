@@ -87,7 +87,7 @@ TFormCuts::TFormCuts(QWidget* owner)
     ui::ConnectHandler(controls_->Image10, &cutting::LinkIcon::clicked, this,
                        &TFormCuts::Image10Click);
 
-    InitialiseFields();
+    calculations_.InitialiseFields();
     // The parameter panel comes first: the window opens with the diameter to type.
     controls_->BaseD->setFocus();
 }
@@ -95,25 +95,31 @@ TFormCuts::TFormCuts(QWidget* owner)
 TFormCuts::~TFormCuts() = default;
 
 void TFormCuts::BitBtn1Click() {
-    CalcAll();
+    ui::Report(calculations_.CalcAll());
 }
 void TFormCuts::BitBtnSt1Click() {
-    CalcSpeed();
+    ui::Report(calculations_.CalcSpeed());
 }
 void TFormCuts::BitBtnSt2Click() {
-    CalcRemovalRate();
+    ui::Report(calculations_.CalcRemovalRate());
 }
 void TFormCuts::BitBtnSt3Click() {
-    CalcChipThickness();
+    ui::Report(calculations_.CalcChipThickness());
 }
 void TFormCuts::BitBtnSt4Click() {
-    CalcFeedPerTooth();
+    ui::Report(calculations_.CalcFeedPerTooth());
 }
 void TFormCuts::BitBtnSt5Click() {
-    CalcPower();
+    ui::Report(calculations_.CalcPower());
 }
 void TFormCuts::BitBtnSt6Click() {
-    CalcForce();
+    ui::Report(calculations_.CalcForce());
+}
+void TFormCuts::Image9Click() {
+    calculations_.Image9Click();
+}
+void TFormCuts::Image10Click() {
+    calculations_.Image10Click();
 }
 
 void TFormCuts::StyleControls() {
@@ -271,7 +277,7 @@ void TFormCuts::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     typedRun_ = true;
-    ui::RunTypedHandler([this] { BitBtn1Click(); },
-                        [this](const QString& message) { ui::ShowNotice(*ElTrayInfo1, message); });
+    ui::RunTyped([this] { return calculations_.CalcAll(); },
+                 [this](const QString& message) { ui::ShowNotice(*ElTrayInfo1, message); });
     typedRun_ = false;
 }

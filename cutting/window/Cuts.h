@@ -20,15 +20,14 @@ class TFormCuts;
 // The cutting-conditions window "Режимы резания". It is built when its
 // toolbar button first asks for it and shown modeless; closing it only hides
 // it, so every text survives until it is shown again. The calculations live in
-// CutsCalculations; the handlers only run them.
-class TFormCuts : public QDialog, public cutting::CutsCalculations {
+// CutsCalculations, handed the window as their view; the handlers only run them.
+class TFormCuts : public QDialog, public cutting::CutsView {
     Q_OBJECT
 
 public:
     explicit TFormCuts(QWidget* owner = nullptr);
     ~TFormCuts() override;
 
-protected:
     std::string FieldText(cutting::Field field) const override;
     void SetFieldText(cutting::Field field, const std::string& text) override;
     void FocusAndSelectAll(cutting::Field field) override;
@@ -47,6 +46,8 @@ private:
     void BitBtnSt4Click();
     void BitBtnSt5Click();
     void BitBtnSt6Click();
+    void Image9Click();
+    void Image10Click();
 
     void BindFields();
     void FillLists();
@@ -61,6 +62,7 @@ private:
     QButtonGroup* forceSets_;
     TElTrayInfo* ElTrayInfo1; // the window's notice balloon, for warnings only
     bool typedRun_ = false;   // the chain runs from Enter typed in a field
+    cutting::CutsCalculations calculations_{*this};
 };
 
 extern TFormCuts* FormCuts;
