@@ -1,35 +1,11 @@
 #pragma once
 
-#include <cstddef>
+#include "cutting/core/CutsView.h"
+
 #include <optional>
 #include <string>
 
 namespace cutting {
-
-// The controls of the cutting-conditions window that the calculations read or
-// write; the window reaches each through its own control, named for it in
-// CuttingFields.h.
-enum class Field {
-    BaseD,
-    BaseZ,
-    BaseB,
-    BaseT,
-    BaseVc,
-    Basefz,
-    ComboBoxStkpd,
-    EditStn,
-    EditStVc,
-    EditStVf,
-    EditStfz,
-    EditStQ,
-    EditSthm2,
-    EditStP,
-    EditStPn1,
-    EditStM,
-    EditStPn2,
-    EditStPn3,
-};
-inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::EditStPn3) + 1;
 
 // Status of a calculation routine: results written, or stopped without them.
 inline constexpr int kDone = 0;
