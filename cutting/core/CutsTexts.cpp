@@ -15,7 +15,8 @@ std::string ControlOf(Field field) {
 CutsTexts::CutsTexts() {
     for (const FieldNames& names : kFieldNames)
         if (IsResult(names))
-            texts_[Index(names.field)] = "0";
+            // Not = "0": GCC 12 warns of an overlapping copy there (-Wrestrict).
+            texts_[Index(names.field)].assign(1, '0');
 }
 
 std::map<std::string, std::string> CutsTexts::TextsByControl() const {
