@@ -3,6 +3,7 @@
 #include "cutting/core/CuttingFields.h"
 #include "cutting/core/CuttingItems.h"
 #include "cutting/window/CutsPictures.h"
+#include "cutting/window/MethodPage.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/Glyphs.h"
 #include "ui/Handler.h"
@@ -51,6 +52,8 @@ TFormCuts::TFormCuts(QWidget* owner)
       controls_(std::make_unique<Ui::TFormCuts>()), forceSets_(new QButtonGroup(this)),
       ElTrayInfo1(new TElTrayInfo(this)) {
     controls_->setupUi(this);
+    turning_ = new cutting::MethodPage(cutting::Method::Turning, *this, *ElTrayInfo1);
+    drilling_ = new cutting::MethodPage(cutting::Method::Drilling, *this, *ElTrayInfo1);
     BindFields();
     FillLists();
     setFixedSize(668, 382);
@@ -85,6 +88,10 @@ TFormCuts::TFormCuts(QWidget* owner)
                        &TFormCuts::Image9Click);
     ui::ConnectHandler(controls_->Image10, &cutting::LinkIcon::clicked, this,
                        &TFormCuts::Image10Click);
+
+    connect(controls_->PageControlMethods, &QTabWidget::currentChanged, this,
+            &TFormCuts::ShowParametersOf);
+    ShowParametersOf(controls_->PageControlMethods->currentIndex());
 
     InitialiseFields();
     // The parameter panel comes first: the window opens with the diameter to type.
@@ -128,19 +135,21 @@ void TFormCuts::StyleControls() {
     QFont plain = font();
     plain.setBold(false);
     const QColor plainText = palette().color(QPalette::WindowText);
-    for (QGroupBox* group : controls_->TabSheetStandard->findChildren<QGroupBox*>()) {
-        if (group == controls_->RadioGroupPower)
-            continue;
-        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            child->setFont(plain);
-            SetColour(child, QPalette::WindowText, plainText);
+    for (QWidget* sheet :
+         {controls_->TabSheetStandard, controls_->TabSheetTurning, controls_->TabSheetDrilling}) {
+        for (QGroupBox* group : sheet->findChildren<QGroupBox*>()) {
+            if (group == controls_->RadioGroupPower)
+                continue;
+            for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                child->setFont(plain);
+                SetColour(child, QPalette::WindowText, plainText);
+            }
+            group->setFont(bold);
+            SetColour(group, QPalette::WindowText, kCaptionBlue);
         }
-        group->setFont(bold);
-        SetColour(group, QPalette::WindowText, kCaptionBlue);
+        for (QLineEdit* edit : sheet->findChildren<QLineEdit*>())
+            SetColour(edit, QPalette::Text, kResultGreen);
     }
-
-    for (QLineEdit* edit : controls_->TabSheetStandard->findChildren<QLineEdit*>())
-        SetColour(edit, QPalette::Text, kResultGreen);
 
     for (QLabel* label : findChildren<QLabel*>())
         FitText(label);
@@ -150,6 +159,17 @@ void TFormCuts::StyleControls() {
     for (QPushButton* button : {controls_->BitBtnSt1, controls_->BitBtnSt2, controls_->BitBtnSt3,
                                 controls_->BitBtnSt4, controls_->BitBtnSt5, controls_->BitBtnSt6})
         button->setIcon(calculate);
+}
+
+void TFormCuts::ShowParametersOf(int method) {
+    const std::pair<QWidget*, QPushButton*> pages[] = {
+        {controls_->PanelParam, controls_->BitBtn1},
+        {turning_->ParameterPanel(), turning_->CalculateButton()},
+        {drilling_->ParameterPanel(), drilling_->CalculateButton()},
+    };
+    for (int index = 0; index < 3; ++index)
+        pages[index].first->setVisible(index == method);
+    pages[method].second->setDefault(true);
 }
 
 void TFormCuts::DrawFormulas() {

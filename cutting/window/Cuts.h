@@ -9,6 +9,9 @@
 #include <string>
 
 class QButtonGroup;
+namespace cutting {
+class MethodPage;
+}
 class QLineEdit;
 class TElTrayInfo;
 
@@ -53,11 +56,15 @@ private:
     QLineEdit* EditOf(cutting::Field field) const;
     void DrawFormulas();
     void StyleControls();
+    // The parameter panel and default button of the method whose tab is shown.
+    void ShowParametersOf(int method);
 
     std::unique_ptr<Ui::TFormCuts> controls_; // the controls, built from the window description
     std::array<QWidget*, cutting::kFieldCount> fields_{}; // the control of each field
     QButtonGroup* forceSets_;
-    TElTrayInfo* ElTrayInfo1; // the window's notice balloon, for warnings only
+    TElTrayInfo* ElTrayInfo1;       // the window's notice balloon, for warnings only
+    cutting::MethodPage* turning_;  // the tab "Точение" and its parameters
+    cutting::MethodPage* drilling_; // the tab "Сверление" and its parameters
 };
 
 extern TFormCuts* FormCuts;
