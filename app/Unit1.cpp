@@ -9,6 +9,7 @@
 #include "ui/TextConversion.h"
 #include "ui/WindowPlacement.h"
 #include "ui_Unit1.h"
+#include "vector/VectorFields.h"
 
 #include <QAccessibleWidget>
 #include <QTabBar>
@@ -30,6 +31,7 @@ QAccessibleInterface* MainWindowFactory(const QString& className, QObject* objec
 TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner), controls_(std::make_unique<Ui::TfrmCalc>()) {
     ui::InstallAccessibleFactory(MainWindowFactory);
     controls_->setupUi(this);
+    BindFields();
     setWindowTitle(QString());
     setWindowIcon(pictures::ProgramIcon());
     SetUpPictures();
@@ -115,22 +117,30 @@ void TfrmCalc::ConnectHandlers() {
     ui::ConnectHandler(controls_->BitBtn1, &QPushButton::clicked, this, &TfrmCalc::BitBtn1Click);
 }
 
+void TfrmCalc::btCalcSfClick() {
+    ui::Report(panel_.btCalcSfClick());
+}
+void TfrmCalc::dxEdChange() {
+    ui::Report(panel_.dxEdChange());
+}
+void TfrmCalc::btEditTransClick() {
+    panel_.btEditTransClick();
+}
+void TfrmCalc::BitBtn1Click() {
+    panel_.BitBtn1Click();
+}
+
+// Each field is the window's control of the name the vector panel gives it.
+void TfrmCalc::BindFields() {
+    for (const direction::VectorFieldNames& names : direction::kVectorFieldNames)
+        fields_[static_cast<std::size_t>(names.field)] = findChild<QLineEdit*>(
+            QLatin1StringView(names.control.data(), static_cast<qsizetype>(names.control.size())));
+}
+
 QLineEdit* TfrmCalc::Field(direction::VectorField field) const {
-    switch (field) {
-    case direction::VectorField::Theta:
-        return controls_->dxtheta;
-    case direction::VectorField::Phi:
-        return controls_->dxf;
-    case direction::VectorField::R:
-        return controls_->dxR;
-    case direction::VectorField::I:
-        return controls_->dxi;
-    case direction::VectorField::J:
-        return controls_->dxj;
-    case direction::VectorField::K:
-        return controls_->dxk;
-    }
-    return nullptr;
+    QLineEdit* edit = fields_[static_cast<std::size_t>(field)];
+    Q_ASSERT(edit);
+    return edit;
 }
 
 direction::Direction TfrmCalc::SelectedDirection() const {

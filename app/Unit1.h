@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -19,7 +20,7 @@ class TfrmCalc;
 
 // The main window: the vector panel above, the desk calculator and the
 // launcher below.
-class TfrmCalc : public QWidget, public direction::VectorPanel {
+class TfrmCalc : public QWidget, public direction::PanelView {
     Q_OBJECT
 
 public:
@@ -37,13 +38,14 @@ public:
     // the table does nothing. The tool buttons start entries 0, 2 and 4.
     void LaunchTool(int index, QObject* Sender);
 
-protected:
     direction::Direction SelectedDirection() const override;
     std::string FieldText(direction::VectorField field) const override;
     void SetFieldText(direction::VectorField field, const std::string& text) override;
     std::string LineText() const override;
     void SetLineText(const std::string& text) override;
     void ShowNotice(const std::string& text) override;
+
+protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -59,6 +61,13 @@ private:
     TElTrayInfo* ElTrayInfo1;
     // The cutting window when this window built it (see CuttingWindow()).
     std::unique_ptr<TFormCuts> ownCuttingWindow_;
+    std::array<QLineEdit*, direction::kVectorFieldCount> fields_{}; // the control of each field
+    direction::VectorPanel panel_{*this};
+
+    void btCalcSfClick();
+    void dxEdChange();
+    void btEditTransClick();
+    void BitBtn1Click();
 
     void ElFormCaption1Buttons0Click(QObject* Sender);
     void ElFormCaption1Buttons1Click(QObject* Sender);
@@ -75,6 +84,7 @@ private:
     void ToolButton6Click(QObject* Sender);
     TFormCuts& CuttingWindow();
 
+    void BindFields();
     QLineEdit* Field(direction::VectorField field) const;
     void SetUpPictures();
     void SetUpFonts();

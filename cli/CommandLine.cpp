@@ -222,8 +222,8 @@ Options of turn and drill, taken the same way:
       --Vc=TEXT         cutting speed, m/min [turn 200, drill 100]
       --fn=TEXT         feed per revolution, mm/rev [turn 0.2, drill 0.15]
       --ap=TEXT         turn: depth of cut, mm [2]
-      --kr=TEXT         entering angle, half the point angle for drill,
-                          degrees [turn 95, drill 59]
+      --kr=TEXT         entering angle, degrees [turn 95, drill 59]; for
+                          drill half the point angle
       --gamma=TEXT      rake angle, degrees [0]
       --material=N      material group N of the list (VDI 3323): fills kc1
                           and mc [2]
@@ -232,12 +232,13 @@ Options of turn and drill, taken the same way:
       --eta=ITEM        machine efficiency, as for cut [0.70]
       --lm=TEXT         turn: length of cut, mm [100]
       --l=TEXT          drill: depth of the hole, mm [30]
+turn prints n, vf, Q, hex, kc, Fc, Pc, P, Mc, Tc; drill prints n, vf, Q, hm,
+kc, Pc, P, Mc, Ff, Tc.
 
       --json     print JSON: for angles and vector one object a line with the
                    keys theta, phi, r, i, j, k; for cut one object with the
-                   keys n, Vc, vf, fz, Q, hm, P, Pn1, Pn2, M, Pn3, for turn
-                   n, vf, Q, hex, kc, Fc, Pc, P, Mc, Tc, for drill n, vf, Q,
-                   hm, kc, Pc, P, Mc, Ff, Tc, each with the list messages;
+                   keys n, Vc, vf, fz, Q, hm, P, Pn1, Pn2, M, Pn3 and the list
+                   messages, for turn and drill the same with their keys;
                    every value is the field's text as a string
       --help     display this help and exit
       --version  output version information and exit

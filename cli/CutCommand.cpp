@@ -1,12 +1,15 @@
 #include "cli/CutCommand.h"
 
-#include "cli/CutsFields.h"
 #include "cli/Json.h"
+#include "cutting/core/CutsCalculations.h"
+#include "cutting/core/CutsTexts.h"
 #include "cutting/core/CuttingFields.h"
 
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace cli {
 namespace {
@@ -22,7 +25,9 @@ constexpr std::array<FieldNames, kResultCount> kResults = [] {
     return results;
 }();
 
-std::string Json(const CutsFields& form) {
+using Messages = std::vector<std::string>;
+
+std::string Json(const cutting::CutsTexts& form, const Messages& messages) {
     std::string out;
     for (const auto& result : kResults) {
         out += out.empty() ? '{' : ',';
@@ -31,8 +36,8 @@ std::string Json(const CutsFields& form) {
         AppendJsonString(out, form.Text(result.field));
     }
     out += ",\"messages\":[";
-    for (const auto& message : form.Messages()) {
-        if (&message != &form.Messages().front())
+    for (const auto& message : messages) {
+        if (&message != &messages.front())
             out += ',';
         AppendJsonString(out, message);
     }
@@ -40,7 +45,7 @@ std::string Json(const CutsFields& form) {
     return out;
 }
 
-std::string Table(const CutsFields& form) {
+std::string Table(const cutting::CutsTexts& form) {
     std::string out;
     for (const auto& result : kResults)
         out += std::string(result.key) + " = " + form.Text(result.field) + ' ' +
@@ -51,15 +56,24 @@ std::string Table(const CutsFields& form) {
 } // namespace
 
 int RunCut(const CommandLine& commandLine) {
-    CutsFields form;
+    // The window as it opens, typed over, then "Расчет".
+    cutting::CutsTexts form;
+    cutting::CutsCalculations calculations(form);
+    calculations.InitialiseFields();
     for (const auto& [field, text] : commandLine.typed)
         form.Type(field, text);
     form.SelectForceSet(commandLine.forceSetIndex);
-    form.Calculate();
+    form.ForgetEvents();
+    const common::Outcome outcome = calculations.CalcAll();
 
-    for (const auto& message : form.Messages())
+    // What the window shows in its balloon or warning box, then the error
+    // box's text of an arithmetic fault.
+    Messages messages = form.Messages();
+    if (outcome.IsFault())
+        messages.push_back(outcome.Text() + ".");
+    for (const auto& message : messages)
         std::cerr << "ostrelle-calc: " << message << '\n';
-    std::cout << (commandLine.json ? Json(form) : Table(form)) << std::flush;
+    std::cout << (commandLine.json ? Json(form, messages) : Table(form)) << std::flush;
 
     const bool ranThrough = std::ranges::all_of(
         kResults, [&](const FieldNames& result) { return form.Written(result.field); });

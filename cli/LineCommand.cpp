@@ -3,6 +3,7 @@
 #include "cli/Json.h"
 #include "cli/LineAnswer.h"
 #include "common/DecimalScanner.h"
+#include "vector/VectorFields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,15 +15,6 @@ namespace {
 
 using direction::VectorField;
 
-struct Column {
-    VectorField field;
-    const char* key;
-};
-constexpr Column kColumns[] = {
-    {VectorField::Theta, "theta"}, {VectorField::Phi, "phi"}, {VectorField::R, "r"},
-    {VectorField::I, "i"},         {VectorField::J, "j"},     {VectorField::K, "k"},
-};
-
 bool IsBlank(std::string_view line) {
     return std::all_of(line.begin(), line.end(), common::IsSpace);
 }
@@ -30,7 +22,7 @@ bool IsBlank(std::string_view line) {
 void AppendFields(const LineAnswer& answer, bool json, std::string& out) {
     if (json) {
         char separator = '{';
-        for (const auto& column : kColumns) {
+        for (const auto& column : direction::kVectorFieldNames) {
             out += separator;
             AppendJsonString(out, column.key);
             out += ':';
@@ -40,7 +32,7 @@ void AppendFields(const LineAnswer& answer, bool json, std::string& out) {
         out += "}\n";
         return;
     }
-    for (const auto& column : kColumns) {
+    for (const auto& column : direction::kVectorFieldNames) {
         out += answer.Text(column.field);
         out += column.field == VectorField::K ? '\n' : '\t';
     }

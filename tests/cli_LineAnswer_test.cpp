@@ -1,9 +1,8 @@
 #include "cli/LineAnswer.h"
 #include "cli/LineCommand.h"
 #include "common/Errors.h"
-#include "tests/support/VectorPanelTexts.h"
 #include "vector/FreeTextLine.h"
-#include "vector/VectorPanel.h"
+#include "vector/VectorTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +27,26 @@ constexpr std::array<VectorField, 6> kFields = {VectorField::Theta, VectorField:
                                                 VectorField::J,     VectorField::K};
 
 // The panel itself, as the window runs it.
-class Panel : public testing_vector::VectorPanelTexts {
+class Panel {
 public:
-    using VectorPanelTexts::VectorPanelTexts;
+    explicit Panel(Direction direction) : texts_(direction) {}
 
     // The six texts shown, or why the line gives no direction.
     std::optional<std::string> Type(std::string_view line, std::array<std::string, 6>& shown) {
         try {
             if (direction::ReadLineValues(line).count == 0)
                 return "no number";
-            VectorPanelTexts::Type(line);
         } catch (const common::Error& error) {
             return error.what();
         }
-        shown = Texts();
+        if (const common::Outcome outcome = texts_.Type(line); !outcome.IsDone())
+            return outcome.Text();
+        shown = texts_.Texts();
         return std::nullopt;
     }
+
+private:
+    direction::VectorTexts texts_;
 };
 
 // Lines of numbers in every form the free-text line takes, with the

@@ -1,6 +1,8 @@
 #include "cutting/core/CutsCalculations.h"
 
 #include "common/Errors.h"
+#include "common/Outcome.h"
+#include "cutting/core/CutsTexts.h"
 #include "cutting/core/CuttingFields.h"
 #include "cutting/core/CuttingItems.h"
 
@@ -8,9 +10,19 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace common {
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    static const char* const kinds[] = {"Done", "Stopped", "Fault"};
+    *out << kinds[static_cast<int>(outcome.How())] << ' ' << outcome.Text();
+}
+
+} // namespace common
 
 namespace {
 
@@ -18,46 +30,27 @@ using cutting::Field;
 using Texts = std::map<std::string, std::string>; // control name -> text
 using Calls = std::vector<std::string>;
 
-// The tests name each field after its control, as the user knows them.
-std::string ControlName(Field field) {
-    return std::string(cutting::NamesOf(field).control);
-}
+const common::Outcome kDone = common::Outcome::Done();
+const common::Outcome kStopped = common::Outcome::Stopped();
 
-// The window's field access as a map of texts and a log of what the user
-// would see happen: focus moves, balloons and boxes, in order.
-class FakeCuts : public cutting::CutsCalculations {
-public:
-    FakeCuts() {
-        // The results show 0 until calculated.
-        for (const cutting::FieldNames& names : cutting::kFieldNames)
-            if (cutting::IsResult(names))
-                texts[std::string(names.control)] = "0";
-        InitialiseFields();
-    }
+// The calculations over the text view. The tests name each field after its
+// control, as the user knows them; the view's log is what the user would see
+// happen: focus moves, balloons and boxes, in order.
+struct Cuts {
+    Cuts() { calculations.InitialiseFields(); }
 
-    Texts texts;
-    Calls calls;
-    int forceSet = 0;
+    // Types each text given into the field of its control.
+    void Type(const Texts& texts) {
+        for (const auto& [control, text] : texts)
+            for (const cutting::FieldNames& names : cutting::kFieldNames)
+                if (names.control == control)
+                    view.Type(names.field, text);
+    }
+    Texts TextsNow() const { return view.TextsByControl(); }
+    Calls CallsNow() const { return view.Log(); }
 
-protected:
-    std::string FieldText(Field field) const override { return texts.at(ControlName(field)); }
-    void SetFieldText(Field field, const std::string& text) override {
-        texts[ControlName(field)] = text;
-    }
-    void FocusAndSelectAll(Field field) override {
-        calls.push_back(std::string("select ") + ControlName(field));
-    }
-    void FocusAtStart(Field field) override {
-        calls.push_back(std::string("caret ") + ControlName(field));
-    }
-    void SelectItem(Field field, int index) override {
-        SetFieldText(field, std::string(cutting::ListItem(field, index)));
-    }
-    int ForceSetIndex() const override { return forceSet; }
-    void ShowNotice(const std::string& text) override { calls.push_back("balloon: " + text); }
-    void ShowWarningBox(const std::string& caption, const std::string& text) override {
-        calls.push_back("box: " + caption + " / " + text);
-    }
+    cutting::CutsTexts view;
+    cutting::CutsCalculations calculations{view};
 };
 
 std::string Select(const char* field) {
@@ -104,26 +97,26 @@ struct Case {
     Texts typed;
     Texts changed; // what the routine wrote, on top of the typed texts
     Calls calls;
-    int status = cutting::kDone;
+    common::Outcome status = kDone;
     int forceSet = 0;
 };
 
 template <typename Routine> void RunCases(const std::vector<Case>& cases, Routine routine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeCuts form;
-        form.texts = With(kStart, c.typed);
-        form.forceSet = c.forceSet;
+        Cuts form;
+        form.Type(c.typed);
+        form.view.SelectForceSet(c.forceSet);
         EXPECT_EQ(routine(form), c.status);
-        EXPECT_EQ(form.texts, With(With(kStart, c.typed), c.changed));
-        EXPECT_EQ(form.calls, c.calls);
+        EXPECT_EQ(form.TextsNow(), With(With(kStart, c.typed), c.changed));
+        EXPECT_EQ(form.CallsNow(), c.calls);
     }
 }
 
 TEST(CutsCalculations, StartTextsOfTheParameterPanel) {
-    FakeCuts form;
-    EXPECT_EQ(form.texts, kStart);
-    EXPECT_TRUE(form.calls.empty());
+    Cuts form;
+    EXPECT_EQ(form.TextsNow(), kStart);
+    EXPECT_TRUE(form.CallsNow().empty());
 }
 
 TEST(CutsCalculations, CalcAll) {
@@ -143,15 +136,16 @@ TEST(CutsCalculations, CalcAll) {
                                   {"EditStM", "50.18550"},
                                   {"EditStPn3", "31.22654"}}),
              {"caret EditSthm2"},
-             cutting::kDone,
+             kDone,
              1},
             {"empty diameter stops before writing anything else",
              {{"BaseD", ""}},
              {{"BaseD", "0.000"}},
-             {Select("BaseD"), Box("Ошибка задания 'диаметра инструмента' - D")}},
-            {"zero teeth", {{"BaseZ", "0"}}, {}, rejectTeeth},
-            {"negative teeth", {{"BaseZ", "-3"}}, {{"BaseZ", "0"}}, rejectTeeth},
-            {"letters for teeth", {{"BaseZ", "abc"}}, {{"BaseZ", "0"}}, rejectTeeth},
+             {Select("BaseD"), Box("Ошибка задания 'диаметра инструмента' - D")},
+             kStopped},
+            {"zero teeth", {{"BaseZ", "0"}}, {}, rejectTeeth, kStopped},
+            {"negative teeth", {{"BaseZ", "-3"}}, {{"BaseZ", "0"}}, rejectTeeth, kStopped},
+            {"letters for teeth", {{"BaseZ", "abc"}}, {{"BaseZ", "0"}}, rejectTeeth, kStopped},
             {"4.5 teeth count as 4 and stay as typed",
              {{"BaseZ", "4.5"}},
              With(kChainResults,
@@ -160,7 +154,8 @@ TEST(CutsCalculations, CalcAll) {
             {"negative cutting speed",
              {{"BaseVc", "-560"}},
              {{"BaseVc", "0.000"}},
-             {Select("BaseVc"), Box("Ошибка задания 'Скорости резания' - vc")}},
+             {Select("BaseVc"), Box("Ошибка задания 'Скорости резания' - vc")},
+             kStopped},
             {"a decimal comma in the feed per tooth reads as a point",
              {{"Basefz", "0,3"}},
              kChainResults,
@@ -173,7 +168,8 @@ TEST(CutsCalculations, CalcAll) {
              {{"BaseT", ""}},
              With(kChainSpeedAndFeed, {{"BaseT", "0.000"}, {"EditStQ", "0.00000"}}),
              {Select("BaseT"), Balloon("Ошибка задания глубины реза...<=0"), Select("BaseT"),
-              Box(badDepth)}},
+              Box(badDepth)},
+             kStopped},
             {"the force step rejects a feed per tooth of 0.0001 and ends the chain",
              {{"Basefz", "0.0001"}},
              With(kChainSpeedAndFeed, {{"EditStVf", "1.78"},
@@ -181,16 +177,15 @@ TEST(CutsCalculations, CalcAll) {
                                        {"EditStQ", "0.40050"},
                                        {"EditSthm2", "0.00007071"}}),
              {"caret EditSthm2", Balloon("Ошибка вычисления-> Sz=fz=0."),
-              "box: Предупреждение..(Расчет Pz). / Ошибка вычисления-> Sz=fz=0."}},
+              "box: Предупреждение..(Расчет Pz). / Ошибка вычисления-> Sz=fz=0."},
+             kStopped},
             {"a spindle speed too small for a double stops after the feed rate",
              {{"BaseD", "1e300"}, {"BaseVc", "1e-300"}},
              {{"EditStn", "0.000"}, {"EditStVc", "0.000"}, {"EditStVf", "0.00"}},
-             {Box("Расчет подачи на зуб \n n=0. \n Расчет прерван.")}},
+             {Box("Расчет подачи на зуб \n n=0. \n Расчет прерван.")},
+             kStopped},
         },
-        [](FakeCuts& form) {
-            form.CalcAll();
-            return cutting::kDone;
-        });
+        [](Cuts& form) { return form.calculations.CalcAll(); });
 }
 
 TEST(CutsCalculations, CalcSpeed) {
@@ -223,9 +218,9 @@ TEST(CutsCalculations, CalcSpeed) {
              {{"BaseD", "0"}, {"EditStVc", "12.345"}},
              {{"BaseD", "0.00"}},
              {Select("BaseD"), Balloon(badDiameter), Box(badDiameter)},
-             cutting::kStopped},
+             kStopped},
         },
-        [](FakeCuts& form) { return form.CalcSpeed(); });
+        [](Cuts& form) { return form.calculations.CalcSpeed(); });
 }
 
 TEST(CutsCalculations, CalcFeedPerTooth) {
@@ -249,14 +244,14 @@ TEST(CutsCalculations, CalcFeedPerTooth) {
              With(typical, {{"BaseZ", ""}}),
              {{"BaseZ", "0"}},
              {Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")},
-             cutting::kStopped},
+             kStopped},
             {"empty spindle speed stops with a box and leaves the focus there",
              {{"EditStVf", "1000"}, {"EditStn", ""}},
              {{"EditStn", "0.000"}},
              {Select("EditStn"), Box("Расчет подачи на зуб \n n=0. \n Расчет прерван.")},
-             cutting::kStopped},
+             kStopped},
         },
-        [](FakeCuts& form) { return form.CalcFeedPerTooth(); });
+        [](Cuts& form) { return form.calculations.CalcFeedPerTooth(); });
 }
 
 TEST(CutsCalculations, CalcRemovalRate) {
@@ -286,7 +281,7 @@ TEST(CutsCalculations, CalcRemovalRate) {
              {{"EditStQ", "5.00000e+100"}},
              {}},
         },
-        [](FakeCuts& form) { return form.CalcRemovalRate(); });
+        [](Cuts& form) { return form.calculations.CalcRemovalRate(); });
 }
 
 TEST(CutsCalculations, CalcChipThickness) {
@@ -312,14 +307,14 @@ TEST(CutsCalculations, CalcChipThickness) {
              {{"BaseT", "0"}, {"EditStfz", "0.3"}, {"EditSthm2", "1.5"}},
              {{"BaseT", "0.000"}},
              {Select("BaseT"), Box("Ошибка задания 'Глубина реза' - ae")},
-             cutting::kStopped},
+             kStopped},
             {"zero diameter stops",
              {{"BaseD", "0"}},
              {{"BaseD", "0.000"}},
              {Select("BaseD"), Box("Ошибка задания 'диаметра инструмента' - D")},
-             cutting::kStopped},
+             kStopped},
         },
-        [](FakeCuts& form) { return form.CalcChipThickness(); });
+        [](Cuts& form) { return form.calculations.CalcChipThickness(); });
 }
 
 TEST(CutsCalculations, CalcForce) {
@@ -330,12 +325,12 @@ TEST(CutsCalculations, CalcForce) {
     RunCases(
         {
             {"item 1", example, {{"EditStP", "92.08"}}, {}},
-            {"item 2", example, {{"EditStP", "96.07"}}, {}, cutting::kDone, 1},
+            {"item 2", example, {{"EditStP", "96.07"}}, {}, kDone, 1},
             {"no item selected takes the second set",
              example,
              {{"EditStP", "96.07"}},
              {},
-             cutting::kDone,
+             kDone,
              -1},
             {"empty diameter and zero depth are corrected and the force computed",
              With(example, {{"BaseD", ""}, {"BaseT", "0"}}),
@@ -349,7 +344,7 @@ TEST(CutsCalculations, CalcForce) {
              With(example, {{"Basefz", "0.0001"}, {"EditStP", "55.5"}}),
              {},
              {Balloon(tooSmall), "box: Предупреждение..(Расчет Pz). / " + tooSmall},
-             cutting::kStopped},
+             kStopped},
             {"fz 0.00011 is accepted",
              With(example, {{"Basefz", "0.00011"}}),
              {{"EditStP", "2.23"}},
@@ -358,8 +353,8 @@ TEST(CutsCalculations, CalcForce) {
              With(example, {{"Basefz", "0"}}),
              {},
              rejectFeed,
-             cutting::kStopped},
-            {"negative fz", With(example, {{"Basefz", "-1"}}), {}, rejectFeed, cutting::kStopped},
+             kStopped},
+            {"negative fz", With(example, {{"Basefz", "-1"}}), {}, rejectFeed, kStopped},
             {"fz with a decimal comma",
              With(example, {{"Basefz", "0,1"}}),
              {{"EditStP", "92.08"}},
@@ -369,9 +364,9 @@ TEST(CutsCalculations, CalcForce) {
              {{"EditStn", "0.000"}},
              {Select("EditStn"), Balloon("Ошибка задания n<=0 (Расчет Pz)...."),
               Box("Ошибка задания n<=0 (Расчет Pz)....")},
-             cutting::kStopped},
+             kStopped},
         },
-        [](FakeCuts& form) { return form.CalcForce(); });
+        [](Cuts& form) { return form.calculations.CalcForce(); });
 }
 
 TEST(CutsCalculations, CalcPower) {
@@ -419,23 +414,20 @@ TEST(CutsCalculations, CalcPower) {
              {Select("BaseB"), Balloon("Ошибка задания 'Ширины реза' - ap     "), Select("BaseT"),
               Balloon("Ошибка задания 'Глубина реза' - ae<=0.   ")}},
         },
-        [](FakeCuts& form) { return form.CalcPower(); });
+        [](Cuts& form) { return form.calculations.CalcPower(); });
 }
 
 // Every real input reads a decimal comma as a point: the comma form gives the
 // same texts and calls as the point form, and stays as typed.
 TEST(CutsCalculations, ADecimalCommaReadsAsAPointInEveryRealInput) {
-    using Routine = std::function<int(FakeCuts&)>;
-    const Routine all = [](FakeCuts& form) {
-        form.CalcAll();
-        return cutting::kDone;
-    };
-    const Routine speed = [](FakeCuts& form) { return form.CalcSpeed(); };
-    const Routine feed = [](FakeCuts& form) { return form.CalcFeedPerTooth(); };
-    const Routine removal = [](FakeCuts& form) { return form.CalcRemovalRate(); };
-    const Routine chip = [](FakeCuts& form) { return form.CalcChipThickness(); };
-    const Routine force = [](FakeCuts& form) { return form.CalcForce(); };
-    const Routine power = [](FakeCuts& form) { return form.CalcPower(); };
+    using Routine = std::function<common::Outcome(Cuts&)>;
+    const Routine all = [](Cuts& form) { return form.calculations.CalcAll(); };
+    const Routine speed = [](Cuts& form) { return form.calculations.CalcSpeed(); };
+    const Routine feed = [](Cuts& form) { return form.calculations.CalcFeedPerTooth(); };
+    const Routine removal = [](Cuts& form) { return form.calculations.CalcRemovalRate(); };
+    const Routine chip = [](Cuts& form) { return form.calculations.CalcChipThickness(); };
+    const Routine force = [](Cuts& form) { return form.calculations.CalcForce(); };
+    const Routine power = [](Cuts& form) { return form.calculations.CalcPower(); };
     const Texts powerInputs = {{"BaseD", "20"},    {"BaseB", "10"},          {"BaseT", "2"},
                                {"BaseVc", "100"},  {"EditStn", "1000"},      {"EditStVf", "300"},
                                {"EditStP", "500"}, {"ComboBoxStkpd", "0.80"}};
@@ -479,56 +471,55 @@ TEST(CutsCalculations, ADecimalCommaReadsAsAPointInEveryRealInput) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " '" + c.comma + "'");
-        FakeCuts withComma;
-        withComma.texts = With(With(kStart, c.other), {{c.field, c.comma}});
-        FakeCuts withPoint;
-        withPoint.texts = With(With(kStart, c.other), {{c.field, c.point}});
+        Cuts withComma;
+        withComma.Type(With(c.other, {{c.field, c.comma}}));
+        Cuts withPoint;
+        withPoint.Type(With(c.other, {{c.field, c.point}}));
         EXPECT_EQ(c.routine(withComma), c.routine(withPoint));
-        EXPECT_EQ(withComma.texts, With(withPoint.texts, {{c.field, c.comma}}));
-        EXPECT_EQ(withComma.calls, withPoint.calls);
+        EXPECT_EQ(withComma.TextsNow(), With(withPoint.TextsNow(), {{c.field, c.comma}}));
+        EXPECT_EQ(withComma.CallsNow(), withPoint.CallsNow());
         for (const auto& [name, text] : c.results)
-            EXPECT_EQ(withComma.texts.at(name), text) << name;
+            EXPECT_EQ(withComma.TextsNow().at(name), text) << name;
     }
 }
 
 TEST(CutsCalculations, TheToothCountStaysAnInteger) {
     for (const char* teeth : {"4,5", "4.5"}) {
-        FakeCuts form;
-        form.texts = With(kStart, {{"BaseZ", teeth}, {"EditStVf", "1000"}, {"EditStn", "1000"}});
-        EXPECT_EQ(form.CalcFeedPerTooth(), cutting::kDone);
-        EXPECT_EQ(form.texts["EditStfz"], "0.25000") << teeth;
-        EXPECT_EQ(form.texts["BaseZ"], teeth);
+        Cuts form;
+        form.Type({{"BaseZ", teeth}, {"EditStVf", "1000"}, {"EditStn", "1000"}});
+        EXPECT_EQ(form.calculations.CalcFeedPerTooth(), kDone);
+        EXPECT_EQ(form.TextsNow().at("EditStfz"), "0.25000") << teeth;
+        EXPECT_EQ(form.TextsNow().at("BaseZ"), teeth);
     }
 }
 
 // The group buttons and link icons, used on what "Расчет" wrote, give its figures back.
 TEST(CutsCalculations, AfterCalcAllTheGroupsReproduceItsFigures) {
-    FakeCuts form;
-    form.CalcAll();
-    EXPECT_EQ(form.CalcSpeed(), cutting::kDone);
-    EXPECT_EQ(form.texts["EditStVc"], "560.000");
-    EXPECT_EQ(form.CalcFeedPerTooth(), cutting::kDone);
-    EXPECT_EQ(form.texts["EditStfz"], "0.30000");
-    form.Image9Click();
-    form.Image10Click();
-    EXPECT_EQ(form.texts["BaseVc"], "560.000");
-    EXPECT_EQ(form.texts["Basefz"], "0.30000");
-    form.CalcAll();
-    EXPECT_EQ(form.texts,
+    Cuts form;
+    EXPECT_EQ(form.calculations.CalcAll(), kDone);
+    EXPECT_EQ(form.calculations.CalcSpeed(), kDone);
+    EXPECT_EQ(form.TextsNow().at("EditStVc"), "560.000");
+    EXPECT_EQ(form.calculations.CalcFeedPerTooth(), kDone);
+    EXPECT_EQ(form.TextsNow().at("EditStfz"), "0.30000");
+    form.calculations.Image9Click();
+    form.calculations.Image10Click();
+    EXPECT_EQ(form.TextsNow().at("BaseVc"), "560.000");
+    EXPECT_EQ(form.TextsNow().at("Basefz"), "0.30000");
+    EXPECT_EQ(form.calculations.CalcAll(), kDone);
+    EXPECT_EQ(form.TextsNow(),
               With(kStart, With(kChainResults, {{"BaseVc", "560.000"}, {"Basefz", "0.30000"}})));
 }
 
 TEST(CutsCalculations, LinkIconsCopyTheTextAsItStands) {
-    FakeCuts form;
-    form.texts["EditStVc"] = "abc";
-    form.texts["EditStfz"] = "0.30000";
-    form.Image9Click();
-    form.Image10Click();
-    EXPECT_EQ(form.texts, With(kStart, {{"EditStVc", "abc"},
-                                        {"BaseVc", "abc"},
-                                        {"EditStfz", "0.30000"},
-                                        {"Basefz", "0.30000"}}));
-    EXPECT_TRUE(form.calls.empty());
+    Cuts form;
+    form.Type({{"EditStVc", "abc"}, {"EditStfz", "0.30000"}});
+    form.calculations.Image9Click();
+    form.calculations.Image10Click();
+    EXPECT_EQ(form.TextsNow(), With(kStart, {{"EditStVc", "abc"},
+                                             {"BaseVc", "abc"},
+                                             {"EditStfz", "0.30000"},
+                                             {"Basefz", "0.30000"}}));
+    EXPECT_TRUE(form.CallsNow().empty());
 }
 
 // Beyond the double range a routine ends at the failing operation with the
@@ -537,48 +528,43 @@ TEST(CutsCalculations, ArithmeticBeyondTheDoubleRangeEndsTheRoutine) {
     struct FaultCase {
         const char* name;
         Texts typed;
-        void (*run)(FakeCuts&);
+        common::Outcome (*run)(Cuts&);
         const char* error;
         Texts written;
     };
     const FaultCase cases[] = {
         {"cutting speed typed as 1e400, beyond the double range",
          {{"BaseVc", "1e400"}},
-         [](FakeCuts& f) { f.CalcAll(); },
+         [](Cuts& f) { return f.calculations.CalcAll(); },
          common::kOverflowText,
          {}},
         {"a diameter too small to divide by",
          {{"BaseD", "1e-320"}},
-         [](FakeCuts& f) { f.CalcAll(); },
+         [](Cuts& f) { return f.calculations.CalcAll(); },
          common::kOverflowText,
          {}},
         {"the chain keeps its speeds when the removal rate overflows",
          {{"BaseB", "1e300"}, {"BaseT", "1e300"}},
-         [](FakeCuts& f) { f.CalcAll(); },
+         [](Cuts& f) { return f.calculations.CalcAll(); },
          common::kOverflowText,
          kChainSpeedAndFeed},
         {"power: ways 1 and 2 written before the torque overflows",
          {{"BaseD", "1e200"}, {"EditStn", "1000"}, {"EditStVf", "1"}, {"EditStP", "1e200"}},
-         [](FakeCuts& f) { f.CalcPower(); },
+         [](Cuts& f) { return f.calculations.CalcPower(); },
          common::kOverflowText,
          {{"EditStPn1", "5.35714e+194"}, {"EditStPn2", "9.15033e+197"}}},
         {"spindle speed and diameter of 1e200",
          {{"BaseD", "1e200"}, {"EditStn", "1e200"}},
-         [](FakeCuts& f) { f.CalcSpeed(); },
+         [](Cuts& f) { return f.calculations.CalcSpeed(); },
          common::kOverflowText,
          {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeCuts form;
-        form.texts = With(kStart, c.typed);
-        try {
-            c.run(form);
-            ADD_FAILURE() << "no error";
-        } catch (const common::FloatError& error) {
-            EXPECT_STREQ(error.what(), c.error);
-        }
-        EXPECT_EQ(form.texts, With(With(kStart, c.typed), c.written));
+        Cuts form;
+        form.Type(c.typed);
+        EXPECT_EQ(c.run(form), common::Outcome::Fault(c.error));
+        EXPECT_EQ(form.TextsNow(), With(With(kStart, c.typed), c.written));
     }
 }
 

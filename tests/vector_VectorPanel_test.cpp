@@ -1,61 +1,58 @@
 #include "common/Errors.h"
-#include "vector/VectorPanel.h"
+#include "common/Outcome.h"
+#include "vector/VectorFields.h"
+#include "vector/VectorTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace common {
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    static const char* const kinds[] = {"Done", "Stopped", "Fault"};
+    *out << kinds[static_cast<int>(outcome.How())] << ' ' << outcome.Text();
+}
+
+} // namespace common
 
 namespace {
 
 using direction::Direction;
 using direction::VectorField;
 
-// The panel over a map of field texts.
-class FakePanel : public direction::VectorPanel {
+const common::Outcome kDone = common::Outcome::Done();
+const common::Outcome kOverflow = common::Outcome::Fault(common::kOverflowText);
+
+// The panel's text view as the window opens: r empty, the others "0".
+class OpenedPanel : public direction::VectorTexts {
 public:
-    Direction selected = Direction::AnglesToVector;
-    std::map<VectorField, std::string> fields{{VectorField::Theta, "0"}, {VectorField::Phi, "0"},
-                                              {VectorField::R, ""},      {VectorField::I, "0"},
-                                              {VectorField::J, "0"},     {VectorField::K, "0"}};
-    std::string line;
-    int lineChanges = 0;
-    std::vector<std::string> notices;
-
-    void Type(const std::string& text) {
-        line = text;
-        dxEdChange();
+    OpenedPanel() : VectorTexts(Direction::AnglesToVector) {
+        for (const VectorField field :
+             {VectorField::Theta, VectorField::Phi, VectorField::I, VectorField::J, VectorField::K})
+            TypeField(field, "0");
     }
-
-protected:
-    Direction SelectedDirection() const override { return selected; }
-    std::string FieldText(VectorField f) const override { return fields.at(f); }
-    void SetFieldText(VectorField f, const std::string& text) override { fields[f] = text; }
-    std::string LineText() const override { return line; }
-    void SetLineText(const std::string& text) override {
-        ++lineChanges;
-        Type(text);
-    }
-    void ShowNotice(const std::string& text) override { notices.push_back(text); }
 };
 
 struct Shown {
     const char *theta, *phi, *r, *i, *j, *k;
 };
 
-void ExpectShown(const FakePanel& panel, const Shown& s, const std::string& context) {
-    EXPECT_EQ(panel.fields.at(VectorField::Theta), s.theta) << context;
-    EXPECT_EQ(panel.fields.at(VectorField::Phi), s.phi) << context;
-    EXPECT_EQ(panel.fields.at(VectorField::R), s.r) << context;
-    EXPECT_EQ(panel.fields.at(VectorField::I), s.i) << context;
+void ExpectShown(const OpenedPanel& panel, const Shown& s, const std::string& context) {
+    EXPECT_EQ(panel.Text(VectorField::Theta), s.theta) << context;
+    EXPECT_EQ(panel.Text(VectorField::Phi), s.phi) << context;
+    EXPECT_EQ(panel.Text(VectorField::R), s.r) << context;
+    EXPECT_EQ(panel.Text(VectorField::I), s.i) << context;
     if (s.j) {
-        EXPECT_EQ(panel.fields.at(VectorField::J), s.j) << context;
+        EXPECT_EQ(panel.Text(VectorField::J), s.j) << context;
     }
-    EXPECT_EQ(panel.fields.at(VectorField::K), s.k) << context;
+    EXPECT_EQ(panel.Text(VectorField::K), s.k) << context;
 }
 
 TEST(VectorPanel, VectorToAnglesShowsTheUnitVectorAndItsAngles) {
@@ -79,12 +76,12 @@ TEST(VectorPanel, VectorToAnglesShowsTheUnitVectorAndItsAngles) {
         {"0,6", "0,8", "", {"90.0000", "53.1301", "1.0000", "0.600000", "0.800000", "0.000000"}},
     };
     for (const auto& c : cases) {
-        FakePanel panel;
-        panel.selected = Direction::VectorToAngles;
-        panel.fields[VectorField::I] = c.i;
-        panel.fields[VectorField::J] = c.j;
-        panel.fields[VectorField::K] = c.k;
-        panel.btCalcSfClick();
+        OpenedPanel panel;
+        panel.Select(Direction::VectorToAngles);
+        panel.TypeField(VectorField::I, c.i);
+        panel.TypeField(VectorField::J, c.j);
+        panel.TypeField(VectorField::K, c.k);
+        EXPECT_EQ(panel.Panel().btCalcSfClick(), kDone);
         ExpectShown(panel, c.shown, std::string(c.i) + "," + c.j + "," + c.k);
     }
 }
@@ -110,22 +107,22 @@ TEST(VectorPanel, AnglesToVectorShowsTheReducedAnglesAndTheVector) {
         {"1,5e2", "0", "", {"150.0000", "0.0000", "1.0000", "0.500000", "0.000000", "-0.866025"}},
     };
     for (const auto& c : cases) {
-        FakePanel panel;
-        panel.fields[VectorField::Theta] = c.theta;
-        panel.fields[VectorField::Phi] = c.phi;
-        panel.fields[VectorField::R] = c.r;
-        panel.btCalcSfClick();
+        OpenedPanel panel;
+        panel.TypeField(VectorField::Theta, c.theta);
+        panel.TypeField(VectorField::Phi, c.phi);
+        panel.TypeField(VectorField::R, c.r);
+        EXPECT_EQ(panel.Panel().btCalcSfClick(), kDone);
         ExpectShown(panel, c.shown, std::string(c.theta) + "," + c.phi + "," + c.r);
     }
 }
 
 TEST(VectorPanel, HugeValuesNeverWriteBeyondTheFieldOrHang) {
-    FakePanel panel;
-    panel.fields[VectorField::Theta] = "1e300";
-    panel.fields[VectorField::Phi] = std::string(200, '9');
-    panel.btCalcSfClick();
-    for (const auto& [field, text] : panel.fields)
-        EXPECT_LE(text.size(), 79u) << "field " << static_cast<int>(field);
+    OpenedPanel panel;
+    panel.TypeField(VectorField::Theta, "1e300");
+    panel.TypeField(VectorField::Phi, std::string(200, '9'));
+    EXPECT_EQ(panel.Panel().btCalcSfClick(), kDone);
+    for (const std::string& text : panel.Texts())
+        EXPECT_LE(text.size(), 79u) << text;
 }
 
 TEST(VectorPanel, OverflowEndsTheCalculationBeforeAnyResultIsWritten) {
@@ -136,20 +133,15 @@ TEST(VectorPanel, OverflowEndsTheCalculationBeforeAnyResultIsWritten) {
     const Case cases[] = {{"1e200", "Floating point overflow"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.i);
-        FakePanel panel;
-        panel.selected = Direction::VectorToAngles;
-        panel.fields[VectorField::Theta] = "12";
-        panel.fields[VectorField::I] = c.i;
-        panel.fields[VectorField::J] = "0,5";
-        try {
-            panel.btCalcSfClick();
-            ADD_FAILURE() << "no error for " << c.i;
-        } catch (const common::FloatError& e) {
-            EXPECT_STREQ(e.what(), c.error);
-        }
-        EXPECT_EQ(panel.fields[VectorField::I], c.i);
-        EXPECT_EQ(panel.fields[VectorField::J], "0.5"); // the comma-to-point step stays
-        EXPECT_EQ(panel.fields[VectorField::Theta], "12");
+        OpenedPanel panel;
+        panel.Select(Direction::VectorToAngles);
+        panel.TypeField(VectorField::Theta, "12");
+        panel.TypeField(VectorField::I, c.i);
+        panel.TypeField(VectorField::J, "0,5");
+        EXPECT_EQ(panel.Panel().btCalcSfClick(), common::Outcome::Fault(c.error));
+        EXPECT_EQ(panel.Text(VectorField::I), c.i);
+        EXPECT_EQ(panel.Text(VectorField::J), "0.5"); // the comma-to-point step stays
+        EXPECT_EQ(panel.Text(VectorField::Theta), "12");
     }
 }
 
@@ -172,30 +164,22 @@ TEST(VectorPanel, ANumberBeyondTheDoubleRangeIsAnOverflowAndWritesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakePanel panel;
-        panel.selected = c.selected;
-        for (auto& [field, text] : panel.fields)
-            text = "0,5";
+        OpenedPanel panel;
+        panel.Select(c.selected);
+        for (const direction::VectorFieldNames& names : direction::kVectorFieldNames)
+            panel.TypeField(names.field, "0,5");
         if (!c.line)
-            panel.fields[c.field] = "1e400";
-        const auto typed = panel.fields;
-        try {
-            if (c.line)
-                panel.Type(c.line);
-            else
-                panel.btCalcSfClick();
-            ADD_FAILURE() << "no error";
-        } catch (const common::FloatError& e) {
-            EXPECT_STREQ(e.what(), "Floating point overflow");
-        }
-        EXPECT_EQ(panel.fields, typed);
+            panel.TypeField(c.field, "1e400");
+        const auto typed = panel.Texts();
+        EXPECT_EQ(c.line ? panel.Type(c.line) : panel.Panel().btCalcSfClick(), kOverflow);
+        EXPECT_EQ(panel.Texts(), typed);
     }
 }
 
 TEST(VectorPanel, AnInfiniteAngleEndsTheCalculation) {
-    FakePanel panel;
-    panel.fields[VectorField::Theta] = "1e400";
-    EXPECT_THROW(panel.btCalcSfClick(), common::FloatError);
+    OpenedPanel panel;
+    panel.TypeField(VectorField::Theta, "1e400");
+    EXPECT_EQ(panel.Panel().btCalcSfClick(), kOverflow);
 }
 
 // The lines of the table that ostrelle-calc's tests read too.
@@ -212,15 +196,15 @@ TEST(VectorPanel, TheLineFeedsTheFieldsOfTheSelectedTab) {
         for (std::string cell; std::getline(cells, cell, '\t');)
             columns.push_back(cell);
         ASSERT_EQ(columns.size(), 8u) << row;
-        FakePanel panel;
-        panel.selected = columns[0] == "vector-to-angles" ? Direction::VectorToAngles
-                                                          : Direction::AnglesToVector;
-        panel.Type(columns[1]);
+        OpenedPanel panel;
+        panel.Select(columns[0] == "vector-to-angles" ? Direction::VectorToAngles
+                                                      : Direction::AnglesToVector);
+        EXPECT_EQ(panel.Type(columns[1]), kDone);
         ExpectShown(panel,
                     {columns[2].c_str(), columns[3].c_str(), columns[4].c_str(), columns[5].c_str(),
                      columns[6].c_str(), columns[7].c_str()},
                     row);
-        EXPECT_EQ(panel.line, columns[1]); // the box itself is not changed
+        EXPECT_EQ(panel.Line(), columns[1]); // the box itself is not changed
         ++rows;
     }
     EXPECT_GT(rows, 0);
@@ -236,11 +220,11 @@ TEST(VectorPanel, TheLineFeedsTheComponentsInTab1) {
         {"", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
     };
     for (const auto& c : cases) {
-        FakePanel panel;
-        panel.selected = Direction::VectorToAngles;
-        panel.Type(c.line);
+        OpenedPanel panel;
+        panel.Select(Direction::VectorToAngles);
+        EXPECT_EQ(panel.Type(c.line), kDone);
         ExpectShown(panel, c.shown, c.line);
-        EXPECT_EQ(panel.line, c.line); // the box itself is not changed
+        EXPECT_EQ(panel.Line(), c.line); // the box itself is not changed
     }
 }
 
@@ -253,59 +237,59 @@ TEST(VectorPanel, TheLineFeedsTheAnglesInTab0) {
         {"abc", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
     };
     for (const auto& c : cases) {
-        FakePanel panel;
-        panel.Type(c.line);
+        OpenedPanel panel;
+        EXPECT_EQ(panel.Type(c.line), kDone);
         ExpectShown(panel, c.shown, c.line);
     }
 }
 
 TEST(VectorPanel, ALongLineIsReadWhole) {
-    FakePanel angles;
-    angles.Type(std::string(78, ' ') + "12");
-    EXPECT_EQ(angles.fields[VectorField::Theta], "12.0000");
-    EXPECT_EQ(angles.line.size(), 80u);
+    OpenedPanel angles;
+    EXPECT_EQ(angles.Type(std::string(78, ' ') + "12"), kDone);
+    EXPECT_EQ(angles.Text(VectorField::Theta), "12.0000");
+    EXPECT_EQ(angles.Line().size(), 80u);
 
     const std::string sqrtHalf = "0.707106781186547524400844362104849039";
-    FakePanel components;
-    components.selected = Direction::VectorToAngles;
-    components.Type(sqrtHalf + " " + sqrtHalf + " -0.5");
-    EXPECT_EQ(components.line.size(), 82u);
+    OpenedPanel components;
+    components.Select(Direction::VectorToAngles);
+    EXPECT_EQ(components.Type(sqrtHalf + " " + sqrtHalf + " -0.5"), kDone);
+    EXPECT_EQ(components.Line().size(), 82u);
     ExpectShown(components, {"116.5651", "45.0000", "1.0000", "0.632456", "0.632456", "-0.447214"},
                 "82");
 }
 
 TEST(VectorPanel, AHugeLineNumberInTab1OverflowsBeforeAnyFieldIsWritten) {
-    FakePanel panel;
-    panel.selected = Direction::VectorToAngles;
-    panel.fields[VectorField::I] = "untouched";
-    EXPECT_THROW(panel.Type("2e154 0 0"), common::FloatError);
-    EXPECT_EQ(panel.fields[VectorField::I], "untouched");
+    OpenedPanel panel;
+    panel.Select(Direction::VectorToAngles);
+    panel.TypeField(VectorField::I, "untouched");
+    EXPECT_EQ(panel.Type("2e154 0 0"), kOverflow);
+    EXPECT_EQ(panel.Text(VectorField::I), "untouched");
 }
 
 TEST(VectorPanel, TransferBuildsTheLineFromTheFieldsAsTheyStand) {
-    FakePanel angles;
-    angles.fields[VectorField::Theta] = "45.0000";
-    angles.fields[VectorField::Phi] = "90.0000";
-    angles.btEditTransClick();
-    EXPECT_EQ(angles.line, "45.0000 90.0000 ");
-    EXPECT_EQ(angles.fields[VectorField::Theta], "45.0000");
-    EXPECT_EQ(angles.fields[VectorField::K], "0.707107");
+    OpenedPanel angles;
+    angles.TypeField(VectorField::Theta, "45.0000");
+    angles.TypeField(VectorField::Phi, "90.0000");
+    angles.Panel().btEditTransClick();
+    EXPECT_EQ(angles.Line(), "45.0000 90.0000 ");
+    EXPECT_EQ(angles.Text(VectorField::Theta), "45.0000");
+    EXPECT_EQ(angles.Text(VectorField::K), "0.707107");
 
-    FakePanel components;
-    components.selected = Direction::VectorToAngles;
-    components.Type("1 1 1");
-    components.btEditTransClick();
-    EXPECT_EQ(components.line, "0.577350 0.577350 0.577350");
-    EXPECT_EQ(components.lineChanges, 1);
-    components.btEditTransClick(); // the same text: nothing runs
-    EXPECT_EQ(components.lineChanges, 1);
+    OpenedPanel components;
+    components.Select(Direction::VectorToAngles);
+    EXPECT_EQ(components.Type("1 1 1"), kDone);
+    components.Panel().btEditTransClick();
+    EXPECT_EQ(components.Line(), "0.577350 0.577350 0.577350");
+    EXPECT_EQ(components.LineChanges(), 1);
+    components.Panel().btEditTransClick(); // the same text: nothing runs
+    EXPECT_EQ(components.LineChanges(), 1);
 }
 
 TEST(VectorPanel, TheNoteHasSevenLinesAndAFinalBreak) {
-    FakePanel panel;
-    panel.BitBtn1Click();
-    ASSERT_EQ(panel.notices.size(), 1u);
-    const std::string& note = panel.notices[0];
+    OpenedPanel panel;
+    panel.Panel().BitBtn1Click();
+    ASSERT_EQ(panel.Notices().size(), 1u);
+    const std::string& note = panel.Notices()[0];
     EXPECT_EQ(std::count(note.begin(), note.end(), '\n'), 7);
     EXPECT_EQ(note.back(), '\n');
     EXPECT_NE(note.find("\n      Угол Phi (UG) -> это угол Theta=0°..+180°\n"), std::string::npos);

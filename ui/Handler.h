@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Outcome.h"
 #include "ui/Application.h"
 
 #include <QObject>
@@ -19,6 +20,13 @@ template <typename Handler> void RunHandler(Handler&& handler) {
     } catch (const std::exception& error) {
         Application::ShowException(error.what());
     }
+}
+
+// What a handler does with the outcome of the routine it ran: a fault goes to
+// the standard error box; a routine that stopped has told the user why itself.
+inline void Report(const common::Outcome& outcome) {
+    if (outcome.IsFault())
+        Application::ShowException(outcome.Text());
 }
 
 // A window's handler member as a callable that runs it as an event handler.

@@ -37,20 +37,20 @@ std::array<double, 3> VectorPanel::ReadFields(const std::array<VectorField, 3>& 
     // All three read before any is rewritten, so an unreadable one leaves every field as typed.
     std::array<double, 3> values{};
     for (std::size_t n = 0; n < fields.size(); ++n)
-        values[n] = ReadFieldText(FieldText(fields[n]));
+        values[n] = ReadFieldText(view_.FieldText(fields[n]));
     for (const VectorField field : fields)
-        SetFieldText(field, CommaToPoint(FieldText(field)));
+        view_.SetFieldText(field, CommaToPoint(view_.FieldText(field)));
     return values;
 }
 
 void VectorPanel::WriteField(VectorField field, double value) {
-    SetFieldText(field, common::FormatFixed(value, DecimalsOf(field)));
+    view_.SetFieldText(field, common::FormatFixed(value, DecimalsOf(field)));
 }
 
-void VectorPanel::btCalcSfClick() {
+void VectorPanel::Calculate() {
     Angles angles;
     Components components;
-    if (SelectedDirection() == Direction::AnglesToVector) {
+    if (view_.SelectedDirection() == Direction::AnglesToVector) {
         const auto [theta, phi, r] =
             ReadFields({VectorField::Theta, VectorField::Phi, VectorField::R});
         angles = Angles{theta, phi, r};
@@ -75,9 +75,24 @@ void VectorPanel::btCalcSfClick() {
     WriteField(VectorField::K, components.k);
 }
 
-void VectorPanel::dxEdChange() {
-    const auto [x1, x2, x3] = ReadLineValues(LineText()).values;
-    if (SelectedDirection() == Direction::AnglesToVector) {
+common::Outcome VectorPanel::btCalcSfClick() {
+    return common::Guarded([this] {
+        Calculate();
+        return common::Outcome::Done();
+    });
+}
+
+common::Outcome VectorPanel::dxEdChange() {
+    return common::Guarded([this] {
+        ReadLine();
+        Calculate();
+        return common::Outcome::Done();
+    });
+}
+
+void VectorPanel::ReadLine() {
+    const auto [x1, x2, x3] = ReadLineValues(view_.LineText()).values;
+    if (view_.SelectedDirection() == Direction::AnglesToVector) {
         WriteField(VectorField::Theta, x1);
         WriteField(VectorField::Phi, x2);
         WriteField(VectorField::R, x3);
@@ -87,21 +102,20 @@ void VectorPanel::dxEdChange() {
         WriteField(VectorField::J, unit.j);
         WriteField(VectorField::K, unit.k);
     }
-    btCalcSfClick();
 }
 
 void VectorPanel::btEditTransClick() {
     const std::string line =
-        SelectedDirection() == Direction::AnglesToVector
-            ? FieldText(VectorField::Theta) + ' ' + FieldText(VectorField::Phi) + ' '
-            : FieldText(VectorField::I) + ' ' + FieldText(VectorField::J) + ' ' +
-                  FieldText(VectorField::K);
-    if (line != LineText())
-        SetLineText(line);
+        view_.SelectedDirection() == Direction::AnglesToVector
+            ? view_.FieldText(VectorField::Theta) + ' ' + view_.FieldText(VectorField::Phi) + ' '
+            : view_.FieldText(VectorField::I) + ' ' + view_.FieldText(VectorField::J) + ' ' +
+                  view_.FieldText(VectorField::K);
+    if (line != view_.LineText())
+        view_.SetLineText(line);
 }
 
 void VectorPanel::BitBtn1Click() {
-    ShowNotice(AngleNamingNote());
+    view_.ShowNotice(AngleNamingNote());
 }
 
 const std::string& VectorPanel::AngleNamingNote() {

@@ -1,28 +1,30 @@
 #pragma once
 
-#include "vector/Sphere.h"
+#include "common/Outcome.h"
+#include "vector/PanelView.h"
 
 #include <array>
 #include <string>
 
 namespace direction {
 
-enum class VectorField { Theta, Phi, R, I, J, K };
-
 // The vector panel's behaviour: reads its inputs from the field texts,
-// converts, and writes every result back as text. The window supplies the
-// field access; tests supply a map of texts.
+// converts, and writes every result back as text, through the view it is
+// handed: the window, or VectorTexts.
+//
+// A number beyond the double range ends a routine as a Fault (common::Outcome)
+// with the fields written before it kept.
 class VectorPanel {
 public:
-    virtual ~VectorPanel() = default;
+    explicit VectorPanel(PanelView& view) : view_(view) {}
 
     // "Расчет": converts in the direction of the selected tab and rewrites all
     // six fields.
-    void btCalcSfClick();
+    common::Outcome btCalcSfClick();
 
     // A change of the free-text line: reads up to three numbers from it into
     // the fields of the selected tab, then runs the calculation.
-    void dxEdChange();
+    common::Outcome dxEdChange();
 
     // Copies the field texts into the free-text line.
     void btEditTransClick();
@@ -32,20 +34,15 @@ public:
 
     static const std::string& AngleNamingNote();
 
-protected:
-    // The selected tab's conversion.
-    virtual Direction SelectedDirection() const = 0;
-    virtual std::string FieldText(VectorField field) const = 0;
-    virtual void SetFieldText(VectorField field, const std::string& text) = 0;
-    virtual std::string LineText() const = 0;
-    // Setting a different text runs dxEdChange, as every change of the line does.
-    virtual void SetLineText(const std::string& text) = 0;
-    virtual void ShowNotice(const std::string& text) = 0;
-
 private:
     // Reads three fields by the field rule, then shows their commas as points.
     std::array<double, 3> ReadFields(const std::array<VectorField, 3>& fields);
     void WriteField(VectorField field, double value);
+    // The routines' steps; a fault escapes them as common::Error.
+    void Calculate();
+    void ReadLine();
+
+    PanelView& view_;
 };
 
 } // namespace direction

@@ -41,49 +41,50 @@ std::string Fixed(double value, int decimals) {
 double CutsCalculations::ReadReal(Field field) const {
     // Typed values are read with a decimal comma as with a point; a number
     // beyond the double range ends the routine as it does in the main window.
-    return common::RequireReadable(common::ReadFloat(FieldText(field), common::kPointOrCommaMark));
+    return common::RequireReadable(
+        common::ReadFloat(view_.FieldText(field), common::kPointOrCommaMark));
 }
 
 void CutsCalculations::Reject(Field field, const std::string& text) {
-    SetFieldText(field, text);
-    FocusAndSelectAll(field);
+    view_.SetFieldText(field, text);
+    view_.FocusAndSelectAll(field);
 }
 
 void CutsCalculations::Warn(const std::string& text) {
-    ShowWarningBox(kWarningCaption, text);
+    view_.ShowWarningBox(kWarningCaption, text);
 }
 
 void CutsCalculations::WarnTwice(const std::string& text) {
-    ShowNotice(text);
+    view_.ShowNotice(text);
     Warn(text);
 }
 
 void CutsCalculations::InitialiseFields() {
-    SelectItem(Field::BaseD, 14); // "30"
-    SelectItem(Field::BaseZ, 1);  // "3"
+    view_.SelectItem(Field::BaseD, 14); // "30"
+    view_.SelectItem(Field::BaseZ, 1);  // "3"
     // Width and depth of cut start at half the diameter.
-    SetFieldText(Field::BaseB, common::FormatGeneral(ReadReal(Field::BaseD) * 0.5));
-    SetFieldText(Field::BaseT, common::FormatGeneral(ReadReal(Field::BaseD) * 0.5));
-    SetFieldText(Field::BaseVc, "560.");
-    SetFieldText(Field::Basefz, "0.3");
-    SelectItem(Field::ComboBoxStkpd, 0); // "0.70"
+    view_.SetFieldText(Field::BaseB, common::FormatGeneral(ReadReal(Field::BaseD) * 0.5));
+    view_.SetFieldText(Field::BaseT, common::FormatGeneral(ReadReal(Field::BaseD) * 0.5));
+    view_.SetFieldText(Field::BaseVc, "560.");
+    view_.SetFieldText(Field::Basefz, "0.3");
+    view_.SelectItem(Field::ComboBoxStkpd, 0); // "0.70"
 }
 
-int CutsCalculations::CalcSpeed() {
+common::Outcome CutsCalculations::SpeedSteps() {
     const double d = ReadReal(Field::BaseD);
     if (!IsPositive(d)) {
         Reject(Field::BaseD, Fixed(0.0, 2));
         WarnTwice(kBadDiameter);
-        return kStopped;
+        return common::Outcome::Stopped();
     }
     const double n = ReadOrZero(Field::EditStn, 3, "Ошибка задания оборотов шпинделя...<=0");
     const double vc = Compute(CuttingSpeed, d, n);
-    SetFieldText(Field::EditStVc, Fixed(vc, 3));
-    FocusAndSelectAll(Field::EditStVc);
-    return kDone;
+    view_.SetFieldText(Field::EditStVc, Fixed(vc, 3));
+    view_.FocusAndSelectAll(Field::EditStVc);
+    return common::Outcome::Done();
 }
 
-int CutsCalculations::CalcFeedPerTooth() {
+common::Outcome CutsCalculations::FeedPerToothSteps() {
     double vf = ReadReal(Field::EditStVf);
     if (!IsPositive(vf)) {
         vf = 0.0;
@@ -94,36 +95,36 @@ int CutsCalculations::CalcFeedPerTooth() {
         Reject(Field::Basefz, Fixed(0.0, 5));
     const auto z = ReadTeethOrStop();
     if (!z)
-        return kStopped;
+        return common::Outcome::Stopped();
     const double n = ReadReal(Field::EditStn);
     if (!IsPositive(n)) {
         Reject(Field::EditStn, Fixed(0.0, 3));
         Warn(kNoSpindleSpeed);
-        return kStopped;
+        return common::Outcome::Stopped();
     }
     const double fz = Compute(FeedPerTooth, vf, *z, n);
-    SetFieldText(Field::EditStfz, Fixed(fz, 5));
-    FocusAndSelectAll(Field::EditStfz);
-    return kDone;
+    view_.SetFieldText(Field::EditStfz, Fixed(fz, 5));
+    view_.FocusAndSelectAll(Field::EditStfz);
+    return common::Outcome::Done();
 }
 
-int CutsCalculations::CalcRemovalRate() {
+common::Outcome CutsCalculations::RemovalRateSteps() {
     // Never stops, so the chain always goes on to the chip thickness.
     const double ap = ReadOrZero(Field::BaseB, 3, "Ошибка задания ширины реза...<=0");
     const double ae = ReadOrZero(Field::BaseT, 3, "Ошибка задания глубины реза...<=0");
     const double vf = ReadOrZero(Field::EditStVf, 3, "Ошибка задания подачи реза...<=0");
     const double q = Compute(RemovalRate, ap, ae, vf);
-    SetFieldText(Field::EditStQ, Fixed(q, 5));
-    return kDone;
+    view_.SetFieldText(Field::EditStQ, Fixed(q, 5));
+    return common::Outcome::Done();
 }
 
-int CutsCalculations::CalcChipThickness() {
+common::Outcome CutsCalculations::ChipThicknessSteps() {
     const auto d = ReadOrStop(Field::BaseD, 3, kBadDiameter);
     if (!d)
-        return kStopped;
+        return common::Outcome::Stopped();
     const auto ae = ReadOrStop(Field::BaseT, 3, kBadDepth);
     if (!ae)
-        return kStopped;
+        return common::Outcome::Stopped();
     double fz = ReadReal(Field::EditStfz);
     if (!IsPositive(fz)) {
         fz = 0.0;
@@ -131,12 +132,12 @@ int CutsCalculations::CalcChipThickness() {
         Warn(kBadFeedPerTooth);
     }
     const double hm = Compute(MeanChipThickness, *d, *ae, fz);
-    SetFieldText(Field::EditSthm2, Fixed(hm, 8));
-    FocusAtStart(Field::EditSthm2);
-    return kDone;
+    view_.SetFieldText(Field::EditSthm2, Fixed(hm, 8));
+    view_.FocusAtStart(Field::EditSthm2);
+    return common::Outcome::Done();
 }
 
-int CutsCalculations::CalcForce() {
+common::Outcome CutsCalculations::ForceSteps() {
     // A bad diameter or depth of cut is replaced by a typical one rather than
     // stopping, so the user still gets an estimate.
     double d = ReadReal(Field::BaseD);
@@ -153,26 +154,26 @@ int CutsCalculations::CalcForce() {
     }
     const double fz = ReadReal(Field::Basefz);
     if (!IsPositive(fz)) {
-        FocusAndSelectAll(Field::Basefz);
+        view_.FocusAndSelectAll(Field::Basefz);
         WarnTwice(kBadFeedPerTooth + "....");
-        return kStopped;
+        return common::Outcome::Stopped();
     }
     const double n = ReadReal(Field::EditStn);
     if (!IsPositive(n)) {
         Reject(Field::EditStn, Fixed(0.0, 3));
         WarnTwice("Ошибка задания n<=0 (Расчет Pz)....");
-        return kStopped;
+        return common::Outcome::Stopped();
     }
     if (!(fz > 0.0001)) {
         const std::string message = "Ошибка вычисления-> Sz=fz=0.";
-        ShowNotice(message);
-        ShowWarningBox(kForceCaption, message);
-        return kStopped;
+        view_.ShowNotice(message);
+        view_.ShowWarningBox(kForceCaption, message);
+        return common::Outcome::Stopped();
     }
-    const ForceCoefficients& k = ForceSetIndex() == 0 ? kForceSet1 : kForceSet2;
+    const ForceCoefficients& k = view_.ForceSetIndex() == 0 ? kForceSet1 : kForceSet2;
     const double p = Compute(CuttingForce, k, ae, fz, d, n);
-    SetFieldText(Field::EditStP, Fixed(p, 2));
-    return kDone;
+    view_.SetFieldText(Field::EditStP, Fixed(p, 2));
+    return common::Outcome::Done();
 }
 
 std::optional<double> CutsCalculations::ReadOrStop(Field field, int decimals,
@@ -190,12 +191,12 @@ double CutsCalculations::ReadOrZero(Field field, int decimals, const std::string
     if (IsPositive(value))
         return value;
     Reject(field, Fixed(0.0, decimals));
-    ShowNotice(message);
+    view_.ShowNotice(message);
     return 0.0;
 }
 
 std::optional<int> CutsCalculations::ReadTeethOrStop() {
-    const int z = common::ReadInt(FieldText(Field::BaseZ));
+    const int z = common::ReadInt(view_.FieldText(Field::BaseZ));
     if (z > 0)
         return z;
     Reject(Field::BaseZ, "0");
@@ -203,7 +204,7 @@ std::optional<int> CutsCalculations::ReadTeethOrStop() {
     return std::nullopt;
 }
 
-int CutsCalculations::CalcPower() {
+common::Outcome CutsCalculations::PowerSteps() {
     // Only the results that depend on a failed input come out as 0.
     const double d = ReadOrZero(Field::BaseD, 3, kBadDiameter);
     const double ap = ReadOrZero(Field::BaseB, 5, "Ошибка задания 'Ширины реза' - ap     ");
@@ -215,56 +216,82 @@ int CutsCalculations::CalcPower() {
     const double efficiency = ReadReal(Field::ComboBoxStkpd);
 
     const double n1 = Compute(PowerByRemoval, ap, ae, vf, p, efficiency);
-    SetFieldText(Field::EditStPn1, Fixed(n1, 5));
+    view_.SetFieldText(Field::EditStPn1, Fixed(n1, 5));
     const double n2 = Compute(PowerBySpeed, p, vc);
-    SetFieldText(Field::EditStPn2, Fixed(n2, 5));
+    view_.SetFieldText(Field::EditStPn2, Fixed(n2, 5));
     const double torque = Compute(Torque, p, d);
-    SetFieldText(Field::EditStM, Fixed(torque, 5));
+    view_.SetFieldText(Field::EditStM, Fixed(torque, 5));
     const double n3 = Compute(PowerByTorque, torque, n);
-    SetFieldText(Field::EditStPn3, Fixed(n3, 5));
-    return kDone;
+    view_.SetFieldText(Field::EditStPn3, Fixed(n3, 5));
+    return common::Outcome::Done();
 }
 
-void CutsCalculations::CalcAll() {
+common::Outcome CutsCalculations::AllSteps() {
     const auto d = ReadOrStop(Field::BaseD, 3, kBadDiameter);
     if (!d)
-        return;
+        return common::Outcome::Stopped();
     const auto z = ReadTeethOrStop();
     if (!z)
-        return;
+        return common::Outcome::Stopped();
     const auto vcPanel = ReadOrStop(Field::BaseVc, 3, "Ошибка задания 'Скорости резания' - vc");
     if (!vcPanel)
-        return;
+        return common::Outcome::Stopped();
     const auto fzPanel = ReadOrStop(Field::Basefz, 5, kBadFeedPerTooth);
     if (!fzPanel)
-        return;
+        return common::Outcome::Stopped();
 
     // Full precision from here to the feed per tooth; the chained steps then
     // read the rounded texts.
     const double n = Compute(SpindleSpeed, *vcPanel, *d);
-    SetFieldText(Field::EditStn, Fixed(n, 3));
+    view_.SetFieldText(Field::EditStn, Fixed(n, 3));
     const double vc = Compute(CuttingSpeed, *d, n);
-    SetFieldText(Field::EditStVc, Fixed(vc, 3));
+    view_.SetFieldText(Field::EditStVc, Fixed(vc, 3));
     const double vf = Compute(FeedRate, *fzPanel, *z, n);
-    SetFieldText(Field::EditStVf, Fixed(vf, 2));
+    view_.SetFieldText(Field::EditStVf, Fixed(vf, 2));
     if (!IsPositive(n)) { // the quotient fell below the double range
         Warn(kNoSpindleSpeed);
-        return;
+        return common::Outcome::Stopped();
     }
     const double fz = Compute(FeedPerTooth, vf, *z, n);
-    SetFieldText(Field::EditStfz, Fixed(fz, 5));
+    view_.SetFieldText(Field::EditStfz, Fixed(fz, 5));
 
-    if (CalcRemovalRate() < 0 || CalcChipThickness() < 0 || CalcForce() < 0)
-        return;
-    CalcPower();
+    // The removal rate never stops; the chain ends at the first step that does.
+    for (common::Outcome (CutsCalculations::*step)() :
+         {&CutsCalculations::RemovalRateSteps, &CutsCalculations::ChipThicknessSteps,
+          &CutsCalculations::ForceSteps, &CutsCalculations::PowerSteps})
+        if (common::Outcome outcome = (this->*step)(); !outcome.IsDone())
+            return outcome;
+    return common::Outcome::Done();
+}
+
+common::Outcome CutsCalculations::CalcSpeed() {
+    return common::Guarded([this] { return SpeedSteps(); });
+}
+common::Outcome CutsCalculations::CalcFeedPerTooth() {
+    return common::Guarded([this] { return FeedPerToothSteps(); });
+}
+common::Outcome CutsCalculations::CalcRemovalRate() {
+    return common::Guarded([this] { return RemovalRateSteps(); });
+}
+common::Outcome CutsCalculations::CalcChipThickness() {
+    return common::Guarded([this] { return ChipThicknessSteps(); });
+}
+common::Outcome CutsCalculations::CalcForce() {
+    return common::Guarded([this] { return ForceSteps(); });
+}
+common::Outcome CutsCalculations::CalcPower() {
+    return common::Guarded([this] { return PowerSteps(); });
+}
+common::Outcome CutsCalculations::CalcAll() {
+    return common::Guarded([this] { return AllSteps(); });
 }
 
 void CutsCalculations::Image9Click() {
-    SetFieldText(Field::BaseVc, FieldText(Field::EditStVc));
+    view_.SetFieldText(Field::BaseVc, view_.FieldText(Field::EditStVc));
 }
 
 void CutsCalculations::Image10Click() {
-    SetFieldText(Field::Basefz, FieldText(Field::EditStfz));
+    view_.SetFieldText(Field::Basefz, view_.FieldText(Field::EditStfz));
 }
 
 } // namespace cutting

@@ -13,10 +13,10 @@ std::string ControlOf(Field field) {
 } // namespace
 
 CutsTexts::CutsTexts() {
+    const std::string zero = "0";
     for (const FieldNames& names : kFieldNames)
         if (IsResult(names))
-            // Not = "0": GCC 12 warns of an overlapping copy there (-Wrestrict).
-            texts_[Index(names.field)].assign(1, '0');
+            texts_[Index(names.field)] = zero;
 }
 
 std::map<std::string, std::string> CutsTexts::TextsByControl() const {

@@ -93,7 +93,7 @@ TFormCuts::TFormCuts(QWidget* owner)
             &TFormCuts::ShowParametersOf);
     ShowParametersOf(controls_->PageControlMethods->currentIndex());
 
-    InitialiseFields();
+    calculations_.InitialiseFields();
     // The parameter panel comes first: the window opens with the diameter to type.
     controls_->BaseD->setFocus();
 }
@@ -101,25 +101,31 @@ TFormCuts::TFormCuts(QWidget* owner)
 TFormCuts::~TFormCuts() = default;
 
 void TFormCuts::BitBtn1Click() {
-    CalcAll();
+    ui::Report(calculations_.CalcAll());
 }
 void TFormCuts::BitBtnSt1Click() {
-    CalcSpeed();
+    ui::Report(calculations_.CalcSpeed());
 }
 void TFormCuts::BitBtnSt2Click() {
-    CalcRemovalRate();
+    ui::Report(calculations_.CalcRemovalRate());
 }
 void TFormCuts::BitBtnSt3Click() {
-    CalcChipThickness();
+    ui::Report(calculations_.CalcChipThickness());
 }
 void TFormCuts::BitBtnSt4Click() {
-    CalcFeedPerTooth();
+    ui::Report(calculations_.CalcFeedPerTooth());
 }
 void TFormCuts::BitBtnSt5Click() {
-    CalcPower();
+    ui::Report(calculations_.CalcPower());
 }
 void TFormCuts::BitBtnSt6Click() {
-    CalcForce();
+    ui::Report(calculations_.CalcForce());
+}
+void TFormCuts::Image9Click() {
+    calculations_.Image9Click();
+}
+void TFormCuts::Image10Click() {
+    calculations_.Image10Click();
 }
 
 void TFormCuts::StyleControls() {

@@ -22,15 +22,14 @@ class TFormCuts;
 // The cutting-conditions window "Режимы резания". It is built when its
 // toolbar button first asks for it and shown modeless; closing it only hides
 // it, so every text survives until it is shown again. The calculations live in
-// CutsCalculations; the handlers only run them.
-class TFormCuts : public QDialog, public cutting::CutsCalculations {
+// CutsCalculations, handed the window as their view; the handlers only run them.
+class TFormCuts : public QDialog, public cutting::CutsView {
     Q_OBJECT
 
 public:
     explicit TFormCuts(QWidget* owner = nullptr);
     ~TFormCuts() override;
 
-protected:
     std::string FieldText(cutting::Field field) const override;
     void SetFieldText(cutting::Field field, const std::string& text) override;
     void FocusAndSelectAll(cutting::Field field) override;
@@ -48,6 +47,8 @@ private:
     void BitBtnSt4Click();
     void BitBtnSt5Click();
     void BitBtnSt6Click();
+    void Image9Click();
+    void Image10Click();
 
     void BindFields();
     void FillLists();
@@ -62,7 +63,8 @@ private:
     std::unique_ptr<Ui::TFormCuts> controls_; // the controls, built from the window description
     std::array<QWidget*, cutting::kFieldCount> fields_{}; // the control of each field
     QButtonGroup* forceSets_;
-    TElTrayInfo* ElTrayInfo1;       // the window's notice balloon, for warnings only
+    TElTrayInfo* ElTrayInfo1; // the window's notice balloon, for warnings only
+    cutting::CutsCalculations calculations_{*this};
     cutting::MethodPage* turning_;  // the tab "Точение" and its parameters
     cutting::MethodPage* drilling_; // the tab "Сверление" and its parameters
 };

@@ -4,7 +4,6 @@
 #include "cutting/core/MaterialGroups.h"
 #include "cutting/window/CutsPictures.h"
 #include "cutting/window/MaterialBox.h"
-#include "ui/Application.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/Glyphs.h"
 #include "ui/Handler.h"
@@ -153,9 +152,7 @@ void MethodPage::Connect() {
 }
 
 void MethodPage::Run(common::Outcome (MethodCalculations::*routine)()) {
-    const common::Outcome outcome = (calculations_.*routine)();
-    if (outcome.IsFault())
-        ui::Application::ShowException(outcome.Text());
+    ui::Report((calculations_.*routine)());
 }
 
 void MethodPage::ChooseMaterial(int index) {

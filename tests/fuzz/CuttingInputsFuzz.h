@@ -7,8 +7,8 @@
 
 namespace fuzz {
 
-// Plays one fuzz input into the cutting window's routines over a fake field
-// access: texts typed into the editable fields, list items picked, the force
+// Plays one fuzz input into the cutting window's routines over the text view:
+// texts typed into the editable fields, list items picked, the force
 // coefficient set chosen (or none), and the routines and link icons run in
 // any order. Returns a description of the first broken invariant, or nothing.
 //

@@ -1,11 +1,12 @@
 #include "tests/fuzz/FreeTextLineFuzz.h"
 
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/support/VectorPanelTexts.h"
 
 #include "common/Errors.h"
 #include "common/NumberText.h"
+#include "common/Outcome.h"
 #include "vector/FreeTextLine.h"
+#include "vector/VectorTexts.h"
 
 #include <cmath>
 #include <string_view>
@@ -15,9 +16,12 @@ namespace {
 
 using direction::VectorField;
 
-bool IsArithmeticFault(const common::Error& error) {
-    const std::string_view text = error.what();
-    return text == common::kOverflowText || text == common::kInvalidOpText;
+// A routine that did not finish ended on arithmetic beyond the double range.
+std::optional<std::string> CheckUnfinished(const common::Outcome& outcome) {
+    const std::string& text = outcome.Text();
+    if (outcome.IsFault() && (text == common::kOverflowText || text == common::kInvalidOpText))
+        return std::nullopt;
+    return "the panel failed with " + text;
 }
 
 std::optional<std::string> CheckLineValues(std::string_view line) {
@@ -43,7 +47,7 @@ std::optional<std::string> CheckLineValues(std::string_view line) {
 
 // Every field shows a finite number in no more than a field's characters, and
 // the direction shown is a unit vector.
-std::optional<std::string> CheckFields(const testing_vector::VectorPanelTexts& panel) {
+std::optional<std::string> CheckFields(const direction::VectorTexts& panel) {
     double length = 0;
     for (const VectorField field : {VectorField::Theta, VectorField::Phi, VectorField::R,
                                     VectorField::I, VectorField::J, VectorField::K}) {
@@ -63,21 +67,18 @@ std::optional<std::string> CheckFields(const testing_vector::VectorPanelTexts& p
 
 std::optional<std::string> RunFreeTextLineInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
-    testing_vector::VectorPanelTexts panel(static_cast<direction::Direction>(input.Byte() & 1));
+    direction::VectorTexts panel(static_cast<direction::Direction>(input.Byte() & 1));
     const std::string line = input.Rest();
     if (auto broken = CheckLineValues(line))
         return broken;
-    try {
-        panel.Type(line);
-        if (auto broken = CheckFields(panel))
-            return broken;
-        panel.btEditTransClick();
-        return CheckFields(panel);
-    } catch (const common::Error& error) {
-        if (!IsArithmeticFault(error))
-            return std::string("the panel failed with ") + error.what();
-    }
-    return std::nullopt;
+    if (const common::Outcome typed = panel.Type(line); !typed.IsDone())
+        return CheckUnfinished(typed);
+    if (auto broken = CheckFields(panel))
+        return broken;
+    panel.Panel().btEditTransClick();
+    if (!panel.LastLineOutcome().IsDone())
+        return CheckUnfinished(panel.LastLineOutcome());
+    return CheckFields(panel);
 }
 
 } // namespace fuzz
