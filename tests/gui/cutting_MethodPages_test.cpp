@@ -301,6 +301,32 @@ TEST_F(MethodPages, OstrelleCalcPrintsWhatTheWindowShows) {
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// Labels and results of the two pages must be readable whatever sans serif
+// the system has, with results as long as a drill of 0.5 mm at 400 m/min gives.
+TEST_F(MethodPages, EveryTextFitsItsControlAfterEachMethodsCalculate) {
+    testing_gui::RecordedBoxes boxes;
+    form.show();
+    Edit("BaseDrillDc")->setText(QStringLiteral("0.5"));
+    Edit("BaseDrillVc")->setText(QStringLiteral("400"));
+    Edit("BaseTurnDm")->setText(QStringLiteral("2000"));
+    Edit("BaseTurnap")->setText(QStringLiteral("20"));
+    for (const char* button : {"BitBtnTurn", "BitBtnDrill"})
+        Named<QPushButton>(button)->click();
+    EXPECT_EQ(Text("EditDrilln"), QStringLiteral("254647.913"));
+    for (const char* name : {"TabSheetTurning", "TabSheetDrilling", "PanelTurn", "PanelDrill"}) {
+        for (const QLabel* label : Named(name)->findChildren<QLabel*>())
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->objectName().toStdString();
+        for (const QLineEdit* edit : Named(name)->findChildren<QLineEdit*>()) {
+            const int frameAndMargins = 6;
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + frameAndMargins,
+                      edit->width())
+                << edit->objectName().toStdString() << " " << edit->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 // For looking at the window: OSTRELLE_CUTS_SHOTS=/path/prefix saves each tab
 // after its "Расчет" as prefix-0.png, prefix-1.png, prefix-2.png.
 TEST_F(MethodPages, SavesAPictureOfEachTabWhenAsked) {
