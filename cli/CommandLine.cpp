@@ -2,6 +2,7 @@
 
 #include "cutting/core/CuttingFields.h"
 #include "cutting/core/CuttingItems.h"
+#include "cutting/core/MaterialGroups.h"
 
 #include <algorithm>
 #include <string_view>
@@ -12,6 +13,7 @@ namespace {
 using cutting::Field;
 
 constexpr std::string_view kForceSetOption = "--force-set";
+constexpr std::string_view kMaterialOption = "--material";
 
 CommandLine::Action CommandNamed(const std::string& name) {
     if (name == "angles")
@@ -20,6 +22,10 @@ CommandLine::Action CommandNamed(const std::string& name) {
         return CommandLine::Action::Vector;
     if (name == "cut")
         return CommandLine::Action::Cut;
+    if (name == "turn")
+        return CommandLine::Action::Turn;
+    if (name == "drill")
+        return CommandLine::Action::Drill;
     throw UsageError("unknown command '" + name + "'");
 }
 
@@ -34,12 +40,59 @@ void RequireEfficiencyItem(const std::string& value) {
     throw UsageError(message);
 }
 
+// The option's name, before any '='.
+std::string_view OptionName(const std::string& argument) {
+    return std::string_view(argument).substr(0, argument.find('='));
+}
+
+// The value of "--name=value" or "--name value".
+std::string OptionValue(const std::vector<std::string>& arguments, std::size_t& index) {
+    const std::string& argument = arguments[index];
+    if (const auto equals = argument.find('='); equals != std::string::npos)
+        return argument.substr(equals + 1);
+    if (index + 1 < arguments.size())
+        return arguments[++index];
+    throw UsageError("option '" + std::string(OptionName(argument)) + "' requires a value");
+}
+
+// A group of the material list, by its number.
+int MaterialGroupNumber(const std::string& value) {
+    const bool digits =
+        !value.empty() && value.size() < 4 &&
+        std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits && cutting::FindMaterialGroup(std::stoi(value)))
+        return std::stoi(value);
+    std::string message = "invalid value '" + value + "' for --material; valid values are";
+    for (const cutting::MaterialGroup& group : cutting::MaterialGroups())
+        (message += ' ') += std::to_string(group.number);
+    throw UsageError(message);
+}
+
+// An option of turn or drill. False when the option is not one of the method's.
+bool ReadMethodOption(cutting::Method method, const std::vector<std::string>& arguments,
+                      std::size_t& index, CommandLine& commandLine) {
+    const std::string_view name = OptionName(arguments[index]);
+    if (name == kMaterialOption) {
+        commandLine.materialGroup = MaterialGroupNumber(OptionValue(arguments, index));
+        return true;
+    }
+    const auto fields = cutting::FieldsOf(method);
+    const auto option = std::find_if(fields.begin(), fields.end(), [&](const auto& names) {
+        return cutting::IsInput(names) && names.option == name;
+    });
+    if (option == fields.end())
+        return false;
+    const std::string value = OptionValue(arguments, index);
+    if (option->field == cutting::MethodField::Efficiency)
+        RequireEfficiencyItem(value);
+    commandLine.methodTyped.emplace_back(option->field, value);
+    return true;
+}
+
 // "--name=value" or "--name value". False when the option is not one of cut's.
 bool ReadCutOption(const std::vector<std::string>& arguments, std::size_t& index,
                    CommandLine& commandLine) {
-    const std::string& argument = arguments[index];
-    const auto equals = argument.find('=');
-    const std::string_view name = std::string_view(argument).substr(0, equals);
+    const std::string_view name = OptionName(arguments[index]);
     // Each input of the parameter panel has its option; the results have none.
     const auto option =
         std::find_if(cutting::kFieldNames.begin(), cutting::kFieldNames.end(),
@@ -47,13 +100,7 @@ bool ReadCutOption(const std::vector<std::string>& arguments, std::size_t& index
     if (option == cutting::kFieldNames.end() && name != kForceSetOption)
         return false;
 
-    std::string value;
-    if (equals != std::string::npos)
-        value = argument.substr(equals + 1);
-    else if (index + 1 < arguments.size())
-        value = arguments[++index];
-    else
-        throw UsageError("option '" + std::string(name) + "' requires a value");
+    const std::string value = OptionValue(arguments, index);
 
     if (option == cutting::kFieldNames.end()) {
         if (value != "1" && value != "2")
@@ -65,6 +112,37 @@ bool ReadCutOption(const std::vector<std::string>& arguments, std::size_t& index
         RequireEfficiencyItem(value);
     commandLine.typed.emplace_back(option->field, value);
     return true;
+}
+
+bool TakesOptionsOnly(CommandLine::Action action) {
+    return action == CommandLine::Action::Cut || action == CommandLine::Action::Turn ||
+           action == CommandLine::Action::Drill;
+}
+
+std::string CommandName(CommandLine::Action action) {
+    switch (action) {
+    case CommandLine::Action::Turn:
+        return "turn";
+    case CommandLine::Action::Drill:
+        return "drill";
+    default:
+        return "cut";
+    }
+}
+
+// An option of the command given. False when the command has no such option.
+bool ReadOption(const std::vector<std::string>& arguments, std::size_t& index,
+                CommandLine& commandLine) {
+    switch (commandLine.action) {
+    case CommandLine::Action::Cut:
+        return ReadCutOption(arguments, index, commandLine);
+    case CommandLine::Action::Turn:
+        return ReadMethodOption(cutting::Method::Turning, arguments, index, commandLine);
+    case CommandLine::Action::Drill:
+        return ReadMethodOption(cutting::Method::Drilling, arguments, index, commandLine);
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -85,15 +163,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
                 return commandLine;
             } else if (argument == "--json") {
                 commandLine.json = true;
-            } else if (!haveCommand || commandLine.action != CommandLine::Action::Cut ||
-                       !ReadCutOption(arguments, i, commandLine)) {
+            } else if (!haveCommand || !ReadOption(arguments, i, commandLine)) {
                 throw UsageError("unrecognized option '" + argument + "'");
             }
         } else if (!haveCommand) {
             commandLine.action = CommandNamed(argument);
             haveCommand = true;
-        } else if (commandLine.action == CommandLine::Action::Cut) {
-            throw UsageError("cut takes options only, not '" + argument + "'");
+        } else if (TakesOptionsOnly(commandLine.action)) {
+            throw UsageError(CommandName(commandLine.action) + " takes options only, not '" +
+                             argument + "'");
         } else {
             commandLine.lines.push_back(argument);
         }
@@ -107,12 +185,16 @@ const char* HelpText() {
     return R"(Usage: ostrelle-calc [--json] angles [LINE]...
   or:  ostrelle-calc [--json] vector [LINE]...
   or:  ostrelle-calc [--json] cut [OPTION]...
-Convert directions and work out milling cutting conditions by the rules of
-Ostrelle's windows, with the same numbers and texts.
+  or:  ostrelle-calc [--json] turn [OPTION]...
+  or:  ostrelle-calc [--json] drill [OPTION]...
+Convert directions and work out milling, turning and drilling cutting
+conditions by the rules of Ostrelle's windows, with the same numbers and texts.
 
   angles   read the components i, j, k from each LINE and print the angles
   vector   read the angles Theta, Phi and r from each LINE and print the vector
   cut      run the cutting window's calculate-all chain and print its results
+  turn     the same for the turning page
+  drill    the same for the drilling page
 
 With no LINE, angles and vector read standard input, one direction a line.
 A line is read as the window's free-text line reads it: numbers separated by
@@ -135,17 +217,37 @@ unset one keeps the window's start-up value (shown in brackets):
       --force-set=1|2   coefficient set of the cutting force [1]
 The window's warnings go to standard error.
 
+Options of turn and drill, taken the same way:
+      --Dm=TEXT         turn: workpiece diameter, mm [50]
+      --Dc=TEXT         drill: drill diameter, mm [10]
+      --Vc=TEXT         cutting speed, m/min [turn 200, drill 100]
+      --fn=TEXT         feed per revolution, mm/rev [turn 0.2, drill 0.15]
+      --ap=TEXT         turn: depth of cut, mm [2]
+      --kr=TEXT         entering angle, degrees [turn 95, drill 59]; for
+                          drill half the point angle
+      --gamma=TEXT      rake angle, degrees [0]
+      --material=N      material group N of the list (VDI 3323): fills kc1
+                          and mc [2]
+      --kc1=TEXT        specific cutting force kc1, N/mm², over the group's
+      --mc=TEXT         its exponent mc, over the group's
+      --eta=ITEM        machine efficiency, as for cut [0.70]
+      --lm=TEXT         turn: length of cut, mm [100]
+      --l=TEXT          drill: depth of the hole, mm [30]
+turn prints n, vf, Q, hex, kc, Fc, Pc, P, Mc, Tc; drill prints n, vf, Q, hm,
+kc, Pc, P, Mc, Ff, Tc.
+
       --json     print JSON: for angles and vector one object a line with the
                    keys theta, phi, r, i, j, k; for cut one object with the
                    keys n, Vc, vf, fz, Q, hm, P, Pn1, Pn2, M, Pn3 and the list
-                   messages; every value is the field's text as a string
+                   messages, for turn and drill the same with their keys;
+                   every value is the field's text as a string
       --help     display this help and exit
       --version  output version information and exit
 
 Exit status:
  0  if OK,
- 1  if cut rejected or replaced an input, or its chain stopped before its
-    last result,
+ 1  if cut, turn or drill rejected or replaced an input, or its chain
+    stopped before its last result,
  2  if a line could not be read, the command line is wrong, or the output
     could not be written.
 

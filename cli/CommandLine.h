@@ -1,7 +1,9 @@
 #pragma once
 
 #include "cutting/core/CutsCalculations.h"
+#include "cutting/core/MethodFields.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,7 +18,7 @@ public:
 };
 
 struct CommandLine {
-    enum class Action { Help, Version, Angles, Vector, Cut };
+    enum class Action { Help, Version, Angles, Vector, Cut, Turn, Drill };
     Action action = Action::Help;
     bool json = false;
     // angles, vector: the lines given as arguments; none means standard input.
@@ -24,6 +26,10 @@ struct CommandLine {
     // cut: the texts typed into the parameter panel, in the order given.
     std::vector<std::pair<cutting::Field, std::string>> typed;
     int forceSetIndex = 0;
+    // turn, drill: the texts typed into the method's parameter panel, in the
+    // order given, and the material group chosen from its list.
+    std::vector<std::pair<cutting::MethodField, std::string>> methodTyped;
+    std::optional<int> materialGroup;
 };
 
 // Throws UsageError for an unknown command or option, or a value out of its list.

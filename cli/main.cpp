@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CutCommand.h"
 #include "cli/LineCommand.h"
+#include "cli/MethodCommand.h"
 #ifdef _WIN32
 #include "cli/WindowsConsole.h"
 #endif
@@ -29,6 +30,10 @@ int Run(const cli::CommandLine& commandLine) {
                                  commandLine.json);
     case cli::CommandLine::Action::Cut:
         return cli::RunCut(commandLine);
+    case cli::CommandLine::Action::Turn:
+        return cli::RunMethod(cutting::Method::Turning, commandLine);
+    case cli::CommandLine::Action::Drill:
+        return cli::RunMethod(cutting::Method::Drilling, commandLine);
     }
     return 2;
 }

@@ -7,7 +7,6 @@
 namespace cutting {
 namespace {
 
-constexpr double kPi = 3.1415926;
 constexpr double kTwoPi = 6.2831852;
 
 } // namespace

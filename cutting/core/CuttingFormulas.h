@@ -9,6 +9,8 @@
 // technologists' figures were worked out with it.
 namespace cutting {
 
+inline constexpr double kPi = 3.1415926;
+
 // n = Vc·1000 / (D·π), rev/min.
 double SpindleSpeed(double cuttingSpeed, double diameter);
 // Vc = D·π·n / 1000, m/min.

@@ -3,6 +3,7 @@
 #include "cutting/core/CuttingFields.h"
 #include "cutting/core/CuttingItems.h"
 #include "cutting/window/CutsPictures.h"
+#include "cutting/window/MethodPage.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/Glyphs.h"
 #include "ui/Handler.h"
@@ -52,6 +53,8 @@ TFormCuts::TFormCuts(QWidget* owner)
       controls_(std::make_unique<Ui::TFormCuts>()), forceSets_(new QButtonGroup(this)),
       ElTrayInfo1(new TElTrayInfo(this)) {
     controls_->setupUi(this);
+    turning_ = new cutting::MethodPage(cutting::Method::Turning, *this, *ElTrayInfo1);
+    drilling_ = new cutting::MethodPage(cutting::Method::Drilling, *this, *ElTrayInfo1);
     BindFields();
     FillLists();
     setFixedSize(668, 382);
@@ -86,6 +89,10 @@ TFormCuts::TFormCuts(QWidget* owner)
                        &TFormCuts::Image9Click);
     ui::ConnectHandler(controls_->Image10, &cutting::LinkIcon::clicked, this,
                        &TFormCuts::Image10Click);
+
+    connect(controls_->PageControlMethods, &QTabWidget::currentChanged, this,
+            &TFormCuts::ShowParametersOf);
+    ShowParametersOf(controls_->PageControlMethods->currentIndex());
 
     calculations_.InitialiseFields();
     // The parameter panel comes first: the window opens with the diameter to type.
@@ -135,19 +142,21 @@ void TFormCuts::StyleControls() {
     QFont plain = font();
     plain.setBold(false);
     const QColor plainText = palette().color(QPalette::WindowText);
-    for (QGroupBox* group : controls_->TabSheetStandard->findChildren<QGroupBox*>()) {
-        if (group == controls_->RadioGroupPower)
-            continue;
-        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            child->setFont(plain);
-            SetColour(child, QPalette::WindowText, plainText);
+    for (QWidget* sheet :
+         {controls_->TabSheetStandard, controls_->TabSheetTurning, controls_->TabSheetDrilling}) {
+        for (QGroupBox* group : sheet->findChildren<QGroupBox*>()) {
+            if (group == controls_->RadioGroupPower)
+                continue;
+            for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                child->setFont(plain);
+                SetColour(child, QPalette::WindowText, plainText);
+            }
+            group->setFont(bold);
+            SetColour(group, QPalette::WindowText, kCaptionBlue);
         }
-        group->setFont(bold);
-        SetColour(group, QPalette::WindowText, kCaptionBlue);
+        for (QLineEdit* edit : sheet->findChildren<QLineEdit*>())
+            SetColour(edit, QPalette::Text, kResultGreen);
     }
-
-    for (QLineEdit* edit : controls_->TabSheetStandard->findChildren<QLineEdit*>())
-        SetColour(edit, QPalette::Text, kResultGreen);
 
     for (QLabel* label : findChildren<QLabel*>())
         FitText(label);
@@ -157,6 +166,17 @@ void TFormCuts::StyleControls() {
     for (QPushButton* button : {controls_->BitBtnSt1, controls_->BitBtnSt2, controls_->BitBtnSt3,
                                 controls_->BitBtnSt4, controls_->BitBtnSt5, controls_->BitBtnSt6})
         button->setIcon(calculate);
+}
+
+void TFormCuts::ShowParametersOf(int method) {
+    const std::pair<QWidget*, QPushButton*> pages[] = {
+        {controls_->PanelParam, controls_->BitBtn1},
+        {turning_->ParameterPanel(), turning_->CalculateButton()},
+        {drilling_->ParameterPanel(), drilling_->CalculateButton()},
+    };
+    for (int index = 0; index < 3; ++index)
+        pages[index].first->setVisible(index == method);
+    pages[method].second->setDefault(true);
 }
 
 void TFormCuts::DrawFormulas() {
@@ -266,6 +286,18 @@ void TFormCuts::ShowWarningBox(const std::string& caption, const std::string& te
         ui::ShowMessageBox(this, ui::ToQString(caption), ui::ToQString(text), ui::BoxIcon::None);
 }
 
+// The chain of the method whose tab is shown, as its "Расчет" runs it.
+common::Outcome TFormCuts::CalcShownMethod() {
+    switch (controls_->PageControlMethods->currentIndex()) {
+    case 1:
+        return turning_->CalcAll();
+    case 2:
+        return drilling_->CalcAll();
+    default:
+        return calculations_.CalcAll();
+    }
+}
+
 // Enter that reaches the window comes from a field (a focused button takes it
 // for itself) and runs the chain as "Расчет" does. The user is typing there,
 // so the chain opens nothing modal: a box would take the keys that follow.
@@ -277,7 +309,7 @@ void TFormCuts::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     typedRun_ = true;
-    ui::RunTyped([this] { return calculations_.CalcAll(); },
+    ui::RunTyped([this] { return CalcShownMethod(); },
                  [this](const QString& message) { ui::ShowNotice(*ElTrayInfo1, message); });
     typedRun_ = false;
 }

@@ -10,6 +10,9 @@
 
 class QButtonGroup;
 class QKeyEvent;
+namespace cutting {
+class MethodPage;
+}
 class QLineEdit;
 class TElTrayInfo;
 
@@ -56,6 +59,9 @@ private:
     QLineEdit* EditOf(cutting::Field field) const;
     void DrawFormulas();
     void StyleControls();
+    // The parameter panel and default button of the method whose tab is shown.
+    void ShowParametersOf(int method);
+    common::Outcome CalcShownMethod();
 
     std::unique_ptr<Ui::TFormCuts> controls_; // the controls, built from the window description
     std::array<QWidget*, cutting::kFieldCount> fields_{}; // the control of each field
@@ -63,6 +69,8 @@ private:
     TElTrayInfo* ElTrayInfo1; // the window's notice balloon, for warnings only
     bool typedRun_ = false;   // the chain runs from Enter typed in a field
     cutting::CutsCalculations calculations_{*this};
+    cutting::MethodPage* turning_;  // the tab "Точение" and its parameters
+    cutting::MethodPage* drilling_; // the tab "Сверление" and its parameters
 };
 
 extern TFormCuts* FormCuts;

@@ -243,6 +243,95 @@ class Cut(unittest.TestCase):
         self.assertEqual(code, 0)
 
 
+# turn and drill: the results of the formulas (worked out apart with mpmath at
+# 40 digits, the window's π 3.1415926 for the speeds) in the fields' formats.
+TURN_UNITS = {"n": "об/мин", "vf": "мм/мин", "Q": "см³/мин", "hex": "мм", "kc": "Н/мм²",
+              "Fc": "Н", "Pc": "кВт", "P": "кВт", "Mc": "Н·м", "Tc": "мин"}
+DRILL_UNITS = {"n": "об/мин", "vf": "мм/мин", "Q": "см³/мин", "hm": "мм", "kc": "Н/мм²",
+               "Pc": "кВт", "P": "кВт", "Mc": "Н·м", "Ff": "Н", "Tc": "мин"}
+TURN = {"n": "1273.240", "vf": "254.65", "Q": "80.00000", "hex": "0.19924", "kc": "2139.09",
+        "Fc": "855.64", "Pc": "2.85212", "P": "4.07446", "Mc": "21.39089", "Tc": "0.39270"}
+DRILL = {"n": "3183.099", "vf": "477.46", "Q": "37.50000", "hm": "0.06429", "kc": "2743.49",
+         "Pc": "1.71468", "P": "2.44954", "Mc": "5.14404", "Ff": "881.86", "Tc": "0.06283"}
+METHOD_CASES = [
+    # command, what, options, results, messages, exit status
+    ("turn", "start-up values, material group 2", [], TURN, [], 0),
+    ("turn", "M group 14, rake -6°", ["--material=14", "--gamma", "-6"],
+     {**TURN, "kc": "3146.80", "Fc": "1258.72", "Pc": "4.19574", "P": "5.99391",
+      "Mc": "31.46802"}, [], 0),
+    ("turn", "kc1 and mc typed over the group's, a decimal comma",
+     ["--mc", "0,20", "--kc1=2150", "--material", "21", "--gamma=-6"],
+     {**TURN, "kc": "3146.80", "Fc": "1258.72", "Pc": "4.19574", "P": "5.99391",
+      "Mc": "31.46802"}, [], 0),
+    ("turn", "chosen inputs", ["--Dm", "120", "--Vc", "250", "--fn", "0.3", "--ap", "4",
+                               "--kr", "75", "--material", "15", "--gamma", "-6",
+                               "--eta", "0.85", "--lm", "200"],
+     {"n": "663.146", "vf": "198.94", "Q": "300.00000", "hex": "0.28978", "kc": "1561.68",
+      "Fc": "1874.01", "Pc": "7.80838", "P": "9.18632", "Mc": "112.44061", "Tc": "1.00531"},
+     [], 0),
+    ("turn", "an entering angle of 180°", ["--kr", "180"],
+     {**TURN, "Q": "80.00000", "hex": "0", "kc": "0", "Fc": "0", "Pc": "0", "P": "0",
+      "Mc": "0", "Tc": "0"}, ["Ошибка задания 'Угла в плане' - κr (0 < κr < 180)"], 1),
+    ("turn", "a cutting speed beyond the double range", ["--Vc", "1e400"],
+     {key: "0" for key in TURN}, ["Floating point overflow."], 1),
+    ("drill", "start-up values, material group 2", [], DRILL, [], 0),
+    ("drill", "chosen inputs, N group 21", ["--Dc", "8", "--Vc", "300", "--fn", "0.2",
+                                            "--kr", "70", "--gamma", "10", "--material", "21",
+                                            "--eta", "0.85", "--l", "24"],
+     {"n": "11936.621", "vf": "2387.32", "Q": "120.00000", "hm": "0.09397", "kc": "1137.87",
+      "Pc": "2.27575", "P": "2.67735", "Mc": "1.82060", "Ff": "427.70", "Tc": "0.01005"},
+     [], 0),
+    ("drill", "chosen inputs, S group 33", ["--Dc=12", "--Vc=30", "--fn=0.1", "--kr=65",
+                                            "--gamma=-5", "--material=33", "--eta=0.95",
+                                            "--l=36"],
+     {"n": "795.775", "vf": "79.58", "Q": "9.00000", "hm": "0.04532", "kc": "7281.22",
+      "Pc": "1.09218", "P": "1.14967", "Mc": "13.10620", "Ff": "1979.71", "Tc": "0.45239"},
+     [], 0),
+    ("drill", "an empty depth of the hole", ["--l", ""],
+     {**DRILL, "Pc": "0", "P": "0", "Mc": "0", "Tc": "0"},
+     ["Ошибка задания 'Глубины сверления' - l"], 1),
+]
+
+
+class Methods(unittest.TestCase):
+    def test_the_chain_prints_the_formulas_results_and_the_messages(self):
+        for command, name, options, results, messages, status in METHOD_CASES:
+            units = TURN_UNITS if command == "turn" else DRILL_UNITS
+            with self.subTest(command=command, name=name):
+                self.assertEqual(list(results), list(units))
+                self.assertEqual(
+                    run(command, *options),
+                    (status, "".join(f"{k} = {v} {units[k]}\n" for k, v in results.items()),
+                     "".join(f"ostrelle-calc: {m}\n" for m in messages)))
+
+    def test_json_reads_back_as_the_results_and_the_messages(self):
+        for command, name, options, results, messages, status in METHOD_CASES:
+            with self.subTest(command=command, name=name):
+                code, out, _ = run("--json", command, *options)
+                self.assertEqual(json.loads(out), {**results, "messages": messages})
+                self.assertEqual(code, status)
+
+    def test_a_wrong_option_is_refused_with_status_2(self):
+        cases = [
+            (["turn", "--Dc", "10"], "unrecognized option '--Dc'"),
+            (["drill", "--ap", "2"], "unrecognized option '--ap'"),
+            (["drill", "--lm", "2"], "unrecognized option '--lm'"),
+            (["turn", "5"], "turn takes options only, not '5'"),
+            (["drill", "--kr"], "option '--kr' requires a value"),
+            (["drill", "--eta", "1"],
+             "invalid value '1' for --eta; valid values are 0.70 0.80 0.85 0.90 0.95 0.99"),
+        ]
+        groups = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 " \
+                 "31 32 33 34 35"
+        for value in ("29", "0", "", "2x", "-2", "0002"):
+            cases.append((["turn", "--material", value],
+                          f"invalid value '{value}' for --material; valid values are {groups}"))
+        for args, message in cases:
+            with self.subTest(args=args):
+                self.assertEqual(run(*args), (2, "", f"ostrelle-calc: {message}\n"
+                                              "Try 'ostrelle-calc --help' for more information.\n"))
+
+
 class Usage(unittest.TestCase):
     def test_the_efficiency_takes_the_items_of_the_window_list(self):
         # The window's list, as the cutting window's test reads it from the combo box.
@@ -257,8 +346,10 @@ class Usage(unittest.TestCase):
             status, out, err = run(*args)
             self.assertEqual((status, err), (0, ""))
             self.assertTrue(out.startswith("Usage: ostrelle-calc "), out)
-            for word in ("angles", "vector", "cut", "--json", "--force-set", "Exit status",
-                         "1  if cut rejected or replaced an input"):
+            for word in ("angles", "vector", "cut", "turn", "drill", "--json", "--force-set",
+                         "--Dm", "--Dc", "--Vc", "--fn", "--ap", "--kr", "--gamma",
+                         "--material", "--kc1", "--mc", "--eta", "--lm", "--l=", "Exit status",
+                         "1  if cut, turn or drill rejected or replaced an input"):
                 self.assertIn(word, out)
         self.assertEqual(run("--version"), (0, f"ostrelle-calc (Ostrelle) {VERSION}\n", ""))
 
