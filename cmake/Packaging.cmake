@@ -1,9 +1,10 @@
 # The Debian package: `cpack -G DEB` in the build folder writes
-# ostrelle_<version>_amd64.deb with what `cmake --install` puts in place (both
-# programs, the desktop entry, the icon, the AppStream metadata, the manual
-# pages) and the package's own copyright file and changelog. dpkg-shlibdeps
-# (package dpkg-dev) works out the libraries it depends on from the programs
-# themselves, so the list follows the build rather than a hand-kept copy.
+# ostrelle_<version>_<architecture>.deb with what `cmake --install` puts in
+# place (both programs, the desktop entry, the icon, the AppStream metadata,
+# the manual pages) and the package's own copyright file and changelog.
+# dpkg-shlibdeps (package dpkg-dev) works out the libraries it depends on from
+# the programs themselves, so the list follows the build rather than a
+# hand-kept copy.
 # tests/cli/check_package.sh builds it and fails on any error or warning of
 # lintian and on any hardening tag of its pedantic run.
 #
@@ -66,6 +67,6 @@ set(CPACK_OSTRELLE_MAINTAINER "${OSTRELLE_PACKAGE_MAINTAINER}")
 set(CPACK_OSTRELLE_CHANGELOG_TEMPLATE ${PROJECT_SOURCE_DIR}/resources/changelog.in)
 set(CPACK_OSTRELLE_CHANGELOG ${PROJECT_BINARY_DIR}/package/changelog)
 set(CPACK_OSTRELLE_RELEASE_DATE_RFC2822 "${OSTRELLE_RELEASE_DATE_RFC2822}")
-# Only cpack writes it; a plain install goes without.
+# cpack writes it; a plain install takes it only where cpack has written it.
 install(FILES ${CPACK_OSTRELLE_CHANGELOG}.gz DESTINATION ${package_doc_dir} OPTIONAL)
 include(CPack)

@@ -42,7 +42,7 @@ if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.l
     cat "$work/cpack.log" >&2
     fail "cpack did not build the package"
 fi
-deb="$work/ostrelle_${version}_amd64.deb"
+deb="$work/ostrelle_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $(basename "$deb"); cpack wrote: $(ls "$work")"
 
 info=$(dpkg-deb --info "$deb")
