@@ -32,12 +32,13 @@ std::optional<int> AnswerOptions(const std::vector<std::string>& arguments, std:
         return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
     };
     // Help wins over everything else on the line, as in ostrelle-calc.
-    if (has("--help")) {
-        out << kHelpText;
-        return 0;
-    }
-    if (has("--version")) {
-        out << common::VersionText(kProgram);
+    if (has("--help") || has("--version")) {
+        out << (has("--help") ? std::string(kHelpText) : common::VersionText(kProgram));
+        // A full disk must not pass for an answer given.
+        if (!out.flush()) {
+            err << kProgram << ": write error\n";
+            return 2;
+        }
         return 0;
     }
     const auto unknown = std::find_if(arguments.begin(), arguments.end(), [](const auto& argument) {

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     if (const auto answered = app::AnswerOptions(std::vector<std::string>(argv + 1, argv + argc),
                                                  std::cout, std::cerr))
-        return std::cout.flush() ? *answered : 2;
+        return *answered;
 
     return app::RunProgram(argc, argv, [](ui::Application& application) {
         platform::SystemPlatform systemPlatform;

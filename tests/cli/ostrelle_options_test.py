@@ -13,11 +13,12 @@ PROGRAM = ""
 VERSION = ""
 
 
-def run(*args):
+def run(*args, stdout=subprocess.PIPE):
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    done = subprocess.run([PROGRAM, *args], capture_output=True, timeout=60, env=environment)
-    return done.returncode, done.stdout.decode(), done.stderr.decode()
+    done = subprocess.run([PROGRAM, *args], stdout=stdout, stderr=subprocess.PIPE, timeout=60,
+                          env=environment)
+    return done.returncode, (done.stdout or b"").decode(), done.stderr.decode()
 
 
 class Options(unittest.TestCase):
@@ -30,6 +31,12 @@ class Options(unittest.TestCase):
                 for word in ("--help", "--version", "-platform", "ostrelle(1)"):
                     self.assertIn(word, out)
         self.assertEqual(run("--version"), (0, f"ostrelle (Ostrelle) {VERSION}\n", ""))
+
+    def test_an_answer_that_cannot_be_written_ends_with_status_2(self):
+        with open("/dev/full", "wb") as full:
+            for option in ("--help", "--version"):
+                with self.subTest(option=option):
+                    self.assertEqual(run(option, stdout=full), (2, "", "ostrelle: write error\n"))
 
     def test_an_unknown_option_is_refused_with_status_2(self):
         for option in ("--bogus", "--help=1", "--versions"):
