@@ -13,7 +13,9 @@ echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long)
 candidates=$(compgen -c clang++- | grep -E '^clang\+\+-[0-9]+$' | sort -u -t- -k2,2nr || true)
 for cxx in $candidates clang++; do
     cc=${cxx/clang++/clang}
-    command -v "$cxx" >/dev/null && command -v "$cc" >/dev/null || continue
+    if ! command -v "$cxx" >/dev/null || ! command -v "$cc" >/dev/null; then
+        continue
+    fi
     if "$cxx" -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" \
             2>/dev/null; then
         echo "$cc $cxx"

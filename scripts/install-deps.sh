@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages that building (and, with --test, testing)
 # Ostrelle needs; only what is missing, with sudo when not root.
 set -euo pipefail
+# shellcheck source=scripts/packages.sh
 source "$(dirname "$0")/packages.sh"
 
 # dpkg-dev: cpack's Debian package computes its dependencies with dpkg-shlibdeps.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that need Debian packages: installing what is
 # missing, and fetching the source of a package, both from the package
 # sources this machine is configured with.
