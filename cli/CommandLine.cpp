@@ -255,8 +255,4 @@ The manual page ostrelle-calc(1) says more.
 )";
 }
 
-const char* VersionText() {
-    return "ostrelle-calc (Ostrelle) " OSTRELLE_VERSION "\n";
-}
-
 } // namespace cli

@@ -36,6 +36,5 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 const char* HelpText();
-const char* VersionText();
 
 } // namespace cli

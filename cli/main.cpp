@@ -4,6 +4,7 @@
 #include "cli/CutCommand.h"
 #include "cli/LineCommand.h"
 #include "cli/MethodCommand.h"
+#include "common/ProgramTexts.h"
 #ifdef _WIN32
 #include "cli/WindowsConsole.h"
 #endif
@@ -14,13 +15,15 @@
 
 namespace {
 
+constexpr const char* kProgram = "ostrelle-calc";
+
 int Run(const cli::CommandLine& commandLine) {
     switch (commandLine.action) {
     case cli::CommandLine::Action::Help:
         std::cout << cli::HelpText();
         return 0;
     case cli::CommandLine::Action::Version:
-        std::cout << cli::VersionText();
+        std::cout << common::VersionText(kProgram);
         return 0;
     case cli::CommandLine::Action::Angles:
         return cli::ConvertLines(direction::Direction::VectorToAngles, commandLine.lines,
@@ -43,13 +46,12 @@ int RunProgram(const std::vector<std::string>& arguments) {
         const int status = Run(cli::ParseCommandLine(arguments));
         // A full disk must not pass for a complete answer.
         if (!std::cout.flush()) {
-            std::cerr << "ostrelle-calc: write error\n";
+            std::cerr << kProgram << ": write error\n";
             return 2;
         }
         return status;
     } catch (const cli::UsageError& error) {
-        std::cerr << "ostrelle-calc: " << error.what()
-                  << "\nTry 'ostrelle-calc --help' for more information.\n";
+        std::cerr << common::UsageErrorText(kProgram, error.what());
         return 2;
     }
 }

@@ -21,6 +21,46 @@ if(OSTRELLE_SANITIZE)
     target_link_options(ostrelle_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The programs are hardened. On Windows: a stack protector, address-space
+# layout randomisation with 64-bit addresses, a non-executable stack and heap.
+# On Linux, in the optimised builds (the checked functions need optimisation):
+# the distribution's flags, a stack protector, the checked variants of the
+# string and memory functions, relocations read-only and bound at start. The
+# optimisation and debug levels stay the build type's. The sanitizer builds go
+# without: their checks cover more, and checked functions would bypass their
+# interceptors.
+if(NOT OSTRELLE_SANITIZE AND NOT OSTRELLE_FUZZ)
+    if(MINGW)
+        target_compile_options(ostrelle_build_flags INTERFACE -fstack-protector-strong)
+        target_link_options(ostrelle_build_flags INTERFACE -fstack-protector-strong
+                            LINKER:--dynamicbase,--nxcompat,--high-entropy-va)
+    elseif(NOT WIN32)
+        set(release_only "$<NOT:$<CONFIG:Debug>>")
+        # The distribution's flags, where it has a tool that tells them (Debian's
+        # dpkg-dev). Left out: its path-mapping flags, which would name the
+        # folder cmake ran in, and any that would undo the floating-point rule
+        # above (dpkg-buildflags adds what DEB_CXXFLAGS_APPEND says).
+        find_program(OSTRELLE_DPKG_BUILDFLAGS dpkg-buildflags)
+        if(OSTRELLE_DPKG_BUILDFLAGS)
+            foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+                execute_process(COMMAND ${CMAKE_COMMAND} -E env
+                    "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
+                    ${OSTRELLE_DPKG_BUILDFLAGS} --get ${kind}
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+                separate_arguments(flags UNIX_COMMAND "${flags}")
+                list(FILTER flags EXCLUDE REGEX "^-(O.*|g.*|ffast-math|funsafe-math-optimizations)$")
+                set(hardening_${kind} ${flags})
+            endforeach()
+            target_compile_options(ostrelle_build_flags INTERFACE
+                "$<${release_only}:${hardening_CPPFLAGS};${hardening_CXXFLAGS}>")
+            target_link_options(ostrelle_build_flags INTERFACE
+                                "$<${release_only}:${hardening_LDFLAGS}>")
+        else()
+            message(STATUS "No dpkg-buildflags: the programs go without the distribution's hardening")
+        endif()
+    endif()
+endif()
+
 # Behaviour that links the C++ standard library only. The suite checks every
 # target registered here for Qt includes and Qt libraries.
 function(ostrelle_qt_free_library name)

@@ -2,7 +2,8 @@
 # Wine as part of this build's suite. One cross build per build folder: the
 # sanitizer build, a build without tests and the cross build itself leave it out.
 find_program(OSTRELLE_MINGW_CXX x86_64-w64-mingw32-g++-posix)
-if(OSTRELLE_MINGW_CXX AND EXISTS /usr/lib/wine/wine64 AND NOT OSTRELLE_SANITIZE
+include(${CMAKE_CURRENT_LIST_DIR}/Wine.cmake)
+if(OSTRELLE_MINGW_CXX AND OSTRELLE_WINE AND NOT OSTRELLE_SANITIZE
    AND NOT CMAKE_CROSSCOMPILING AND NOT (DEFINED BUILD_TESTING AND NOT BUILD_TESTING))
     set(cross_build_default ON)
 else()
@@ -12,8 +13,8 @@ endif()
 # skipped for that reason.
 if(NOT OSTRELLE_MINGW_CXX)
     set(OSTRELLE_WINDOWS_CROSS_MISSING "the MinGW-w64 compiler x86_64-w64-mingw32-g++-posix")
-elseif(NOT EXISTS /usr/lib/wine/wine64)
-    set(OSTRELLE_WINDOWS_CROSS_MISSING "Wine (/usr/lib/wine/wine64)")
+elseif(NOT OSTRELLE_WINE)
+    set(OSTRELLE_WINDOWS_CROSS_MISSING "Wine (package wine64)")
 endif()
 option(OSTRELLE_WINDOWS_CROSS
        "Cross-build the Qt-free part for Windows and run its tests under Wine"
@@ -27,11 +28,14 @@ endif()
 execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/build-windows.sh --qt-prefix
                 OUTPUT_VARIABLE OSTRELLE_WINDOWS_QT OUTPUT_STRIP_TRAILING_WHITESPACE
                 RESULT_VARIABLE no_windows_qt ERROR_QUIET)
+# Its build runs the host's Qt tools.
 if(no_windows_qt)
     set(OSTRELLE_WINDOWS_QT "")
     set(windows_gui OFF)
 else()
     set(windows_gui ON)
+    execute_process(COMMAND qtpaths6 --query QT_HOST_PREFIX OUTPUT_VARIABLE qt_host_path
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endif()
 
 include(ExternalProject)
@@ -46,7 +50,8 @@ ExternalProject_Add(windows_cross_build
         -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
         -DOSTRELLE_GUI=${windows_gui}
         -DCMAKE_PREFIX_PATH=${OSTRELLE_WINDOWS_QT}
-        -DQT_HOST_PATH=/usr
+        -DQT_HOST_PATH=${qt_host_path}
+        -DOSTRELLE_WINE=${OSTRELLE_WINE}
         -DOSTRELLE_WERROR=${OSTRELLE_WERROR}
     BUILD_ALWAYS ON
     INSTALL_COMMAND "")

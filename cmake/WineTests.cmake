@@ -1,10 +1,14 @@
-# Tests of the Windows cross build run their programs under Wine (the
-# toolchain's emulator) in one prefix per build folder: making a prefix takes
-# half a minute, starting a program in it a second or two. The prefix is made
-# by the test windows_wine_prefix (tests/windows/CrossTests.cmake). Every
-# program there runs as a Russian user: Wine rewrites the prefix's regional
-# settings for the locale of each program it starts, so programs of two
-# locales running side by side would change them under each other.
+# Tests of the Windows cross build run their programs under Wine (every
+# target's emulator, set below) in one prefix per build folder: making a
+# prefix takes half a minute, starting a program in it a second or two. The
+# prefix is made by the test windows_wine_prefix (tests/windows/CrossTests.cmake).
+# Every program there runs as a Russian user: Wine rewrites the prefix's
+# regional settings for the locale of each program it starts, so programs of
+# two locales running side by side would change them under each other.
+include(${CMAKE_CURRENT_LIST_DIR}/Wine.cmake)
+if(OSTRELLE_WINE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${OSTRELLE_WINE})
+endif()
 set(OSTRELLE_WINE_ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
     LC_ALL=ru_RU.UTF-8)
 

@@ -19,8 +19,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Each .exe runs alone: the compiler's runtime is linked in, not beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
-# On Linux the programs run under Wine (Debian's wine64).
-if(EXISTS /usr/lib/wine/wine64)
-    set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
-endif()

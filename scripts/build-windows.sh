@@ -13,9 +13,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
+source scripts/packages.sh
 
 qt_features=(
-    -static -release -qt-host-path /usr -nomake examples -nomake tests
+    -static -release -nomake examples -nomake tests
     -no-dbus -no-opengl -no-feature-vulkan -no-feature-direct2d
     # Debian's tarball lacks wintab, and without Direct2D the DirectWrite 3
     # font database is left unresolved: Qt 6.4 uses the GDI one anyway.
@@ -25,10 +26,12 @@ qt_features=(
     -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -qt-doubleconversion
 )
 
-# The same Qt version as the host's moc, uic and rcc, which the cross build
-# runs; the cache is keyed by it and by the configure options.
-qt_package_version() {
-    dpkg-query -W -f='${Version}' qt6-base-dev-tools 2>/dev/null
+# The same Qt source as the host's moc, uic and rcc, which the cross build
+# runs: the source package and its version (a rebuilt binary package, such as
+# 6.4.2+dfsg-10+b1, comes from source 6.4.2+dfsg-10). The cache is keyed by
+# the version and by the configure options.
+qt_source() {
+    dpkg-query -W -f='${source:Package}=${source:Version}' qt6-base-dev-tools 2>/dev/null
 }
 qt_prefix() {
     local version=$1 key
@@ -39,28 +42,22 @@ qt_prefix() {
 
 # The suite's cross build asks where the Qt is.
 if [ "${1:-}" = "--qt-prefix" ]; then
-    version=$(qt_package_version) || exit 1
-    prefix=$(qt_prefix "$version")
+    qt=$(qt_source) || exit 1
+    prefix=$(qt_prefix "${qt#*=}")
     [ -d "$prefix" ] || exit 1
     echo "$prefix"
     exit 0
 fi
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-packages=(build-essential cmake ninja-build dpkg-dev qt6-base-dev-tools qt6-base-dev
-          qt6-translations-l10n g++-mingw-w64-x86-64-posix zip)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-version=$(qt_package_version)
+install_missing_packages build-essential cmake ninja-build dpkg-dev qt6-base-dev-tools \
+    qt6-base-dev qt6-translations-l10n g++-mingw-w64-x86-64-posix zip
+qt_source=$(qt_source)
+version=${qt_source#*=}
 qt_prefix=$(qt_prefix "$version")
+# The host's Qt, whose tools the cross-built Qt and the program's build run.
+qt_host_prefix=$(qtpaths6 --query QT_HOST_PREFIX)
+qt_host_libs=$(qtpaths6 --query QT_HOST_LIBS)
+qt_translations=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)
 
 # The licence texts of Qt and of the parts of it that a static program carries.
 copy_qt_licences() {
@@ -82,35 +79,19 @@ build_qt() {
     rm -rf "$work" "$qt_prefix.partial"
     mkdir -p "$work"
     # Debian's source, with its own patches (security fixes among them) applied.
-    if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-        $sudo tee /etc/apt/sources.list.d/ostrelle-deb-src.sources >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-        $sudo apt-get update
-    fi
-    (cd "$work" && apt-get source --download-only "qt6-base=$version" &&
-        dpkg-source -x ./*.dsc qtbase)
+    (cd "$work" && apt_get_source --download-only "$qt_source" && dpkg-source -x ./*.dsc qtbase)
     mkdir -p "$work/build"
     (cd "$work/build" &&
-        ../qtbase/configure "${qt_features[@]}" -prefix "$qt_prefix.partial" -- -G Ninja \
+        ../qtbase/configure "${qt_features[@]}" -qt-host-path "$qt_host_prefix" \
+            -prefix "$qt_prefix.partial" -- -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
-            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
+            -DQT_HOST_PATH_CMAKE_DIR="$qt_host_libs/cmake" &&
         cmake --build . --parallel "$(nproc)" &&
         cmake --install .)
     copy_qt_licences "$work/qtbase" "$qt_prefix.partial/licenses"
     # Qt's own Russian texts (context menus, standard buttons) go with the program.
     mkdir -p "$qt_prefix.partial/translations"
-    cp /usr/share/qt6/translations/qtbase_ru.qm "$qt_prefix.partial/translations/"
+    cp "$qt_translations/qtbase_ru.qm" "$qt_prefix.partial/translations/"
     # Only a complete install is ever taken from the cache.
     mv "$qt_prefix.partial" "$qt_prefix"
     rm -rf "$work"
@@ -127,7 +108,7 @@ fi
 build_dir=build/windows-gui
 cmake -S . -B "$build_dir" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH=/usr \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH="$qt_host_prefix" \
     -DBUILD_TESTING=OFF
 cmake --build "$build_dir" --parallel "$(nproc)"
 (cd "$build_dir" && cpack)

@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages that building (and, with --test, testing)
 # Ostrelle needs; only what is missing, with sudo when not root.
 set -euo pipefail
+# shellcheck source=scripts/packages.sh
+source "$(dirname "$0")/packages.sh"
 
 # dpkg-dev: cpack's Debian package computes its dependencies with dpkg-shlibdeps.
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libx11-dev libxcb1-dev
@@ -16,8 +18,9 @@ if [ "${1:-}" = "--test" ]; then
                g++-mingw-w64-x86-64-posix wine64 xdotool openbox x11-utils python3 at-spi2-core
                dbus python3-pyatspi lintian appstream desktop-file-utils man-db xclip
                imagemagick qt6ct libxdamage-dev
-               # libFuzzer and the clang sanitizers of the fuzz stage
-               clang-14 libclang-rt-14-dev)
+               # libFuzzer and the clang sanitizers of the fuzz stage: the
+               # distribution's own clang (scripts/fuzz-compilers.sh picks it)
+               clang libclang-rt-dev)
 fi
 # A clean Debian root for scripts/fresh-check.sh.
 if [ "${1:-}" = "--fresh-check" ]; then
@@ -29,22 +32,11 @@ if [ "${1:-}" = "--bench" ]; then
                valgrind)
 fi
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-        missing+=("$package")
-done
-
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-if [ ${#missing[@]} -gt 0 ]; then
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing_packages "${packages[@]}"
 
 # The suite also runs under a comma-decimal locale.
 if [ "${1:-}" = "--test" ] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
-    $sudo sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-    $sudo locale-gen
+    as_root sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+    as_root locale-gen
 fi

@@ -29,7 +29,8 @@ echo "== fuzzing every reader of outside text (clang, sanitizers, leaks) =="
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DOSTRELLE_WERROR=ON -DOSTRELLE_SANITIZE=ON \
+read -r fuzz_cc fuzz_cxx < <(bash scripts/fuzz-compilers.sh)
+CC=$fuzz_cc CXX=$fuzz_cxx cmake -S . -B build-fuzz -DOSTRELLE_WERROR=ON -DOSTRELLE_SANITIZE=ON \
     -DOSTRELLE_FUZZ=ON -DOSTRELLE_GUI=OFF
 cmake --build build-fuzz -j"$jobs" --target fuzzers
 (cd build-fuzz && ctest -L fuzz --output-on-failure -j"$jobs")
