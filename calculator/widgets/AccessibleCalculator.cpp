@@ -36,7 +36,7 @@ public:
     }
     bool ButtonDown(int index) const override { return Keypad()->IsButtonDown(Kind(index)); }
     void PressButton(int index) override {
-        ui::RunHandler([&] { ui::Report(Keypad()->Engine().ButtonClick(Kind(index))); });
+        ui::Report(Keypad()->Engine().ButtonClick(Kind(index)));
     }
 
 private:
