@@ -1,39 +1,24 @@
 #include "calculator/engine/CalcEngine.h"
 
 #include "calculator/engine/CalcNumberText.h"
-#include "common/Errors.h"
+#include "calculator/engine/CalcTexts.h"
 #include "platform/FakePlatform.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using namespace calculator;
-
-// An engine whose display text is a plain string, as a keypad's display
-// control would hold it; it records what the engine writes and repaints.
-class TestCalculator : public CalcEngine {
-public:
-    void GetEditValue(std::string& value) const override { value = display; }
-    void SetEditValue(const std::string& value) override {
-        display = value;
-        writes.push_back(value);
-    }
-
-    std::string display = "0";
-    std::vector<std::string> writes;
-    std::vector<TdxCalcButtonKind> invalidated;
-
-protected:
-    void InvalidateButton(TdxCalcButtonKind kind) override { invalidated.push_back(kind); }
-};
 
 TdxCalcButtonKind KindOfCaption(const std::string& caption, char separator) {
     for (int kind = 0; kind < kCalcButtonCount; ++kind) {
@@ -45,22 +30,35 @@ TdxCalcButtonKind KindOfCaption(const std::string& caption, char separator) {
 }
 
 // Presses keys written with their captions, separated by blanks; a run of
-// digits and separators such as "0,0001" is typed key by key.
-void Press(CalcEngine& calc, const std::string& keys) {
+// digits and separators such as "0,0001" is typed key by key. A fault ends the
+// keys and is returned; otherwise how the last press ended.
+common::Outcome Press(CalcEngine& calc, const std::string& keys) {
+    std::vector<TdxCalcButtonKind> kinds;
     std::istringstream words(keys);
     std::string word;
     while (words >> word) {
         const TdxCalcButtonKind kind = KindOfCaption(word, calc.DecimalSeparator());
         if (kind != cbNone) {
-            calc.ButtonClick(kind);
+            kinds.push_back(kind);
             continue;
         }
         for (char c : word) {
             const TdxCalcButtonKind key = KindOfCaption(std::string(1, c), calc.DecimalSeparator());
-            ASSERT_NE(key, cbNone) << "no key for '" << c << "' in \"" << keys << '"';
-            calc.ButtonClick(key);
+            EXPECT_NE(key, cbNone) << "no key for '" << c << "' in \"" << keys << '"';
+            kinds.push_back(key);
         }
     }
+    common::Outcome outcome = common::Outcome::Done();
+    for (const TdxCalcButtonKind kind : kinds) {
+        outcome = calc.ButtonClick(kind);
+        if (outcome.IsFault())
+            break;
+    }
+    return outcome;
+}
+
+common::Outcome NoNumber(const std::string& text) {
+    return common::Outcome::Fault("'" + text + "' is not a valid floating point value");
 }
 
 // The tables are written with a comma as separator; under a point every comma
@@ -70,138 +68,162 @@ std::string WithSeparator(std::string text, char separator) {
     return text;
 }
 
+// The separators the tests run under, by name.
+const char kSeparators[] = {',', '.'};
+
+std::string SeparatorName(char separator) {
+    return separator == ',' ? "Comma" : "Point";
+}
+
 class CalcEngineTest : public ::testing::TestWithParam<char> {
 protected:
     CalcEngineTest() { calc.SetDecimalSeparator(GetParam()); }
 
-    void Press(const std::string& keys) { ::Press(calc, WithSeparator(keys, GetParam())); }
+    common::Outcome Press(const std::string& keys) {
+        return ::Press(calc, WithSeparator(keys, GetParam()));
+    }
     std::string Shown(const std::string& text) const { return WithSeparator(text, GetParam()); }
 
     platform::ScopedFakePlatform platform;
-    TestCalculator calc;
+    CalcTexts texts;
+    CalcEngine& calc = texts.Engine();
 };
 
-INSTANTIATE_TEST_SUITE_P(Separators, CalcEngineTest, ::testing::Values(',', '.'),
-                         [](const auto& info) { return info.param == ',' ? "Comma" : "Point"; });
+INSTANTIATE_TEST_SUITE_P(Separators, CalcEngineTest, ::testing::ValuesIn(kSeparators),
+                         [](const auto& info) { return SeparatorName(info.param); });
 
 struct KeyCase {
+    const char* name;
     const char* keys;
     const char* display;
     TdxCalcState state;
 };
 
-TEST_P(CalcEngineTest, KeySequences) {
-    const KeyCase cases[] = {
-        // entry
-        {"", "0", csFirst},
-        {"5", "5", csValid},
-        {"0 0", "0", csValid},
-        {",", "0,", csValid},
-        {"1 , , 5", "1,5", csValid},
-        {"5 +/-", "-5", csValid},
-        {"+/-", "0", csFirst},
-        {"5 + +/- =", "-5", csFirst},
-        {"123 Back", "12", csValid},
-        {"123 Back Back Back", "0", csValid},
-        {"5 +/- Back", "0", csValid},
-        {"2 + 3 = Back", "0", csValid},
-        {"MR", "0", csValid},
-        // the entry limit: 13 characters, one more after a leading minus
-        {"1234567890123 4", "1234567890123", csValid},
-        {"1234567890123 ,", "1234567890123,", csValid},
-        {"12345678901 , 2 3", "12345678901,2", csValid},
-        {"1 +/- 234567890123 4", "-1234567890123", csValid},
-        {"0,00000015 MS C MR 1234567890", "1,5E-71234567",
-         csValid}, // the exponent's minus is no sign
-        // arithmetic, left to right
-        {"2 + 3 * 4 =", "20", csFirst},
-        {"2 + * 3 =", "6", csFirst},
-        {"2 + 3 = =", "5", csFirst},
-        {"1 / 3 =", "0,3333333333333", csFirst},
-        {"1 / 3 = * 3 =", "0,9999999999999", csFirst},
-        {"9999999 * 9999999 =", "9,999998E13", csFirst},
-        {"0,0001 * 1 =", "0,0001", csFirst},
-        {"0,00001", "0,00001", csValid},
-        {"0,00001 * 1 =", "1E-5", csFirst},
-        {"1 - 3 =", "-2", csFirst},
-        // percent
-        {"200 + 10 %", "220", csFirst},
-        {"200 - 10 %", "180", csFirst},
-        {"200 * 10 %", "20", csFirst},
-        {"200 / 10 %", "2000", csFirst},
-        {"200 + 10 % =", "220", csFirst},
-        {"10 %", "10", csFirst},
-        // unary keys
-        {"9 + 16 sqrt =", "13", csFirst},
-        {"16 sqrt", "4", csFirst},
-        {"16 sqrt 5", "5", csValid},
-        {"9 + 16 sqrt", "4", csValid},
-        {"2 sqrt", "1,414213562373", csFirst},
-        {"4 1/x", "0,25", csFirst},
-        {"2 * 4 1/x =", "0,5", csFirst},
-        // errors and their repetition
-        {"5 / 0 =", "Error", csError},
-        {"5 / 0 = 5", "Error", csError},
-        {"5 / 0 = 5 + =", "Error", csError},
-        {"5 / 0 = C", "0", csFirst},
-        {"5 / 0 = CE 2 + 3 =", "5", csFirst},
-        {"4 +/- sqrt", "Error", csError},
-        {"0 1/x", "Error", csError},
-        {"5 / 0 %", "Error", csError},
-        // memory
-        {"5 MS C MR 3", "53", csValid},
-        {"5 MS 3 M+ MR", "8", csValid},
-        {"5 MS MC MR", "0", csValid},
-        {"7 MS 2 +", "2", csFirst},
-    };
-    for (const auto& c : cases) {
-        TestCalculator fresh;
-        fresh.SetDecimalSeparator(GetParam());
-        ::Press(fresh, WithSeparator(c.keys, GetParam()));
-        EXPECT_EQ(fresh.display, Shown(c.display)) << "keys: " << c.keys;
-        EXPECT_EQ(fresh.State(), c.state) << "keys: " << c.keys;
-    }
+const KeyCase kKeyCases[] = {
+    // entry
+    {"NoKeys", "", "0", csFirst},
+    {"OneDigit", "5", "5", csValid},
+    {"ZerosStayOne", "0 0", "0", csValid},
+    {"SeparatorFirst", ",", "0,", csValid},
+    {"SecondSeparatorIgnored", "1 , , 5", "1,5", csValid},
+    {"SignOfEntry", "5 +/-", "-5", csValid},
+    {"SignOfNothing", "+/-", "0", csFirst},
+    {"SignOfOperand", "5 + +/- =", "-5", csFirst},
+    {"Back", "123 Back", "12", csValid},
+    {"BackToZero", "123 Back Back Back", "0", csValid},
+    {"BackLeavesNoLoneMinus", "5 +/- Back", "0", csValid},
+    {"BackOnResult", "2 + 3 = Back", "0", csValid},
+    {"MemoryRecallOfNothing", "MR", "0", csValid},
+    // the entry limit: 13 characters, one more after a leading minus
+    {"LimitRefusesDigit", "1234567890123 4", "1234567890123", csValid},
+    {"LimitTakesSeparator", "1234567890123 ,", "1234567890123,", csValid},
+    {"LimitCountsSeparator", "12345678901 , 2 3", "12345678901,2", csValid},
+    {"LimitAfterMinus", "1 +/- 234567890123 4", "-1234567890123", csValid},
+    {"ExponentMinusIsNoSign", "0,00000015 MS C MR 1234567890", "1,5E-71234567", csValid},
+    // arithmetic, left to right
+    {"LeftToRight", "2 + 3 * 4 =", "20", csFirst},
+    {"LastOperationCounts", "2 + * 3 =", "6", csFirst},
+    {"EqualAgain", "2 + 3 = =", "5", csFirst},
+    {"Third", "1 / 3 =", "0,3333333333333", csFirst},
+    {"ThirdTimesThree", "1 / 3 = * 3 =", "0,9999999999999", csFirst},
+    {"BigProduct", "9999999 * 9999999 =", "9,999998E13", csFirst},
+    {"SmallResultFixed", "0,0001 * 1 =", "0,0001", csFirst},
+    {"SmallEntryAsTyped", "0,00001", "0,00001", csValid},
+    {"SmallerResultScientific", "0,00001 * 1 =", "1E-5", csFirst},
+    {"NegativeResult", "1 - 3 =", "-2", csFirst},
+    // percent
+    {"PercentAdd", "200 + 10 %", "220", csFirst},
+    {"PercentSubtract", "200 - 10 %", "180", csFirst},
+    {"PercentMultiply", "200 * 10 %", "20", csFirst},
+    {"PercentDivide", "200 / 10 %", "2000", csFirst},
+    {"PercentThenEqual", "200 + 10 % =", "220", csFirst},
+    {"PercentAlone", "10 %", "10", csFirst},
+    // unary keys
+    {"RootAsOperand", "9 + 16 sqrt =", "13", csFirst},
+    {"Root", "16 sqrt", "4", csFirst},
+    {"DigitAfterRoot", "16 sqrt 5", "5", csValid},
+    {"RootWithOperationPending", "9 + 16 sqrt", "4", csValid},
+    {"RootOfTwo", "2 sqrt", "1,414213562373", csFirst},
+    {"Reciprocal", "4 1/x", "0,25", csFirst},
+    {"ReciprocalAsOperand", "2 * 4 1/x =", "0,5", csFirst},
+    // errors and their repetition
+    {"DivisionByZero", "5 / 0 =", "Error", csError},
+    {"DigitInError", "5 / 0 = 5", "Error", csError},
+    {"OperationsInError", "5 / 0 = 5 + =", "Error", csError},
+    {"ClearLeavesError", "5 / 0 = C", "0", csFirst},
+    {"CancelLeavesError", "5 / 0 = CE 2 + 3 =", "5", csFirst},
+    {"RootOfNegative", "4 +/- sqrt", "Error", csError},
+    {"ReciprocalOfZero", "0 1/x", "Error", csError},
+    {"PercentDivisionByZero", "5 / 0 %", "Error", csError},
+    // memory
+    {"MemoryRecallThenDigit", "5 MS C MR 3", "53", csValid},
+    {"MemoryAdd", "5 MS 3 M+ MR", "8", csValid},
+    {"MemoryClear", "5 MS MC MR", "0", csValid},
+    {"MemoryStoreEndsEntry", "7 MS 2 +", "2", csFirst},
+};
+
+class KeySequences : public ::testing::TestWithParam<std::tuple<char, KeyCase>> {
+protected:
+    platform::ScopedFakePlatform platform;
+};
+
+TEST_P(KeySequences, ShowAndLeaveTheState) {
+    const auto& [separator, c] = GetParam();
+    CalcTexts texts;
+    texts.Engine().SetDecimalSeparator(separator);
+    const common::Outcome outcome = ::Press(texts.Engine(), WithSeparator(c.keys, separator));
+    EXPECT_FALSE(outcome.IsFault()) << outcome.Text();
+    EXPECT_EQ(texts.Display(), WithSeparator(c.display, separator)) << "keys: " << c.keys;
+    EXPECT_EQ(texts.Engine().State(), c.state) << "keys: " << c.keys;
+    EXPECT_EQ(outcome.How() == common::Outcome::Kind::Stopped, c.state == csError);
 }
 
+INSTANTIATE_TEST_SUITE_P(Keys, KeySequences,
+                         ::testing::Combine(::testing::ValuesIn(kSeparators),
+                                            ::testing::ValuesIn(kKeyCases)),
+                         [](const auto& info) {
+                             return SeparatorName(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
 TEST_P(CalcEngineTest, ErrorsBeepEveryTimeAndCancelRecovers) {
-    int errors = 0;
-    calc.OnError = [&](CalcEngine&) { ++errors; };
-    Press("5 / 0 =");
+    EXPECT_EQ(Press("5 / 0 ="), common::Outcome::Stopped());
     EXPECT_EQ(platform.BeepCount(), 1);
     EXPECT_EQ(calc.Operand(), 0);
     EXPECT_EQ(calc.PendingOperation(), cbEqual);
-    Press("5");
-    EXPECT_EQ(calc.display, "Error");
+    EXPECT_EQ(Press("5"), common::Outcome::Stopped());
+    EXPECT_EQ(texts.Display(), "Error");
     EXPECT_EQ(platform.BeepCount(), 2);
-    calc.ButtonClick(cbNone); // no button at all repeats the error too
+    // no button at all repeats the error too
+    EXPECT_EQ(calc.ButtonClick(cbNone), common::Outcome::Stopped());
     EXPECT_EQ(platform.BeepCount(), 3);
-    EXPECT_EQ(errors, 3);
-    Press("C");
-    EXPECT_EQ(calc.display, "0");
+    EXPECT_EQ(std::count(texts.Events().begin(), texts.Events().end(), "error"), 3);
+    EXPECT_EQ(Press("C"), common::Outcome::Done());
+    EXPECT_EQ(texts.Display(), "0");
     EXPECT_EQ(calc.PendingOperation(), cbEqual);
     EXPECT_EQ(platform.BeepCount(), 3);
 }
 
 TEST_P(CalcEngineTest, RefusedDigitBeepsUnlessBeepIsOff) {
-    Press("1234567890123 4");
+    EXPECT_EQ(Press("1234567890123 4"), common::Outcome::Done());
     EXPECT_EQ(platform.BeepCount(), 1);
     calc.SetBeepOnError(false);
-    Press("5 4 / 0 =");
-    EXPECT_EQ(calc.display, "Error");
+    EXPECT_EQ(Press("5 4 / 0 ="), common::Outcome::Stopped());
+    EXPECT_EQ(texts.Display(), "Error");
     EXPECT_EQ(platform.BeepCount(), 1);
 }
 
 TEST_P(CalcEngineTest, EntryLimitFollowsPrecisionWithTwoAtLeast) {
     calc.SetPrecision(0);
-    Press("123");
-    EXPECT_EQ(calc.display, "12");
-    Press("C 1 / 3 =");
-    EXPECT_EQ(calc.display, Shown("0,33"));
+    EXPECT_TRUE(Press("123").IsDone());
+    EXPECT_EQ(texts.Display(), "12");
+    EXPECT_TRUE(Press("C 1 / 3 =").IsDone());
+    EXPECT_EQ(texts.Display(), Shown("0,33"));
     calc.SetPrecision(20);
-    Press("C 12345678901234567890 1");
-    EXPECT_EQ(calc.display, "12345678901234567890");
-    Press("* 1 ="); // results keep at most 18 digits
-    EXPECT_EQ(calc.display, Shown("1,23456789012345679E19"));
+    EXPECT_TRUE(Press("C 12345678901234567890 1").IsDone());
+    EXPECT_EQ(texts.Display(), "12345678901234567890");
+    EXPECT_TRUE(Press("* 1 =").IsDone()); // results keep at most 18 digits
+    EXPECT_EQ(texts.Display(), Shown("1,23456789012345679E19"));
 }
 
 TEST_P(CalcEngineTest, MemoryKeysGrayAndRepaintMcAndMr) {
@@ -214,206 +236,240 @@ TEST_P(CalcEngineTest, MemoryKeysGrayAndRepaintMcAndMr) {
         {"7 +/- M+", true}, {"3 M+", false}, {"MC", true},
     };
     for (const auto& step : steps) {
-        calc.invalidated.clear();
-        Press(step.keys);
+        texts.ForgetEvents();
+        EXPECT_TRUE(Press(step.keys).IsDone()) << step.keys;
         EXPECT_EQ(calc.IsButtonGrayed(cbMC), step.grayed) << step.keys;
         EXPECT_EQ(calc.IsButtonGrayed(cbMR), step.grayed) << step.keys;
         EXPECT_FALSE(calc.IsButtonGrayed(cbMS));
         if (*step.keys) {
-            EXPECT_EQ(calc.invalidated, (std::vector{cbMC, cbMR})) << step.keys;
+            EXPECT_EQ(texts.Repainted(), (std::vector{cbMC, cbMR})) << step.keys;
         }
     }
-    Press("MR"); // grayed MR still works and shows 0
-    EXPECT_EQ(calc.display, "0");
+    EXPECT_TRUE(Press("MR").IsDone()); // grayed MR still works and shows 0
+    EXPECT_EQ(texts.Display(), "0");
 }
 
 TEST_P(CalcEngineTest, RelayoutClearsMemoryAndPendingOperationButKeepsDisplay) {
-    Press("7 MS 2 +");
+    EXPECT_TRUE(Press("7 MS 2 +").IsDone());
     calc.ResetOperands();
     calc.UpdateMemoryButtons();
-    EXPECT_EQ(calc.display, "2");
+    EXPECT_EQ(texts.Display(), "2");
     EXPECT_EQ(calc.GetMemory(), 0);
     EXPECT_TRUE(calc.IsButtonGrayed(cbMR));
     EXPECT_EQ(calc.State(), csFirst);
-    Press("3 =");
-    EXPECT_EQ(calc.display, "3");
+    EXPECT_TRUE(Press("3 =").IsDone());
+    EXPECT_EQ(texts.Display(), "3");
 }
 
 TEST_P(CalcEngineTest, EventsFireWhenTheirRulesSay) {
-    std::vector<std::string> events;
-    calc.OnDisplayChange = [&](CalcEngine&) { events.push_back("change " + calc.display); };
-    calc.OnResult = [&](CalcEngine&) { events.push_back("result"); };
-    Press("1 2 , 5 Back +"); // entry never fires a display change
-    EXPECT_TRUE(events.empty());
-    Press("3 = =");
-    EXPECT_EQ(events, (std::vector<std::string>{"change 15", "result", "result"}));
-    events.clear();
-    Press("5 0 %"); // nothing pending: no change, still a result
-    EXPECT_EQ(events, (std::vector<std::string>{"result"}));
+    EXPECT_TRUE(Press("1 2 , 5 Back +").IsDone()); // entry never fires a display change
+    EXPECT_TRUE(texts.Events().empty());
+    EXPECT_TRUE(Press("3 = =").IsDone());
+    EXPECT_EQ(texts.Events(), (std::vector<std::string>{"change 15", "result", "result"}));
+    texts.ForgetEvents();
+    EXPECT_TRUE(Press("5 0 %").IsDone()); // nothing pending: no change, still a result
+    EXPECT_EQ(texts.Events(), (std::vector<std::string>{"result"}));
 }
 
-TEST_P(CalcEngineTest, OnButtonClickMayReplaceTheKind) {
-    std::vector<TdxCalcButtonKind> seen;
-    calc.OnButtonClick = [&](CalcEngine&, TdxCalcButtonKind& kind) {
+// A view that adds where the multiplication key was pressed.
+class MultiplicationAdds : public CalcTexts {
+public:
+    void OnButtonClick(TdxCalcButtonKind& kind) override {
         seen.push_back(kind);
         if (kind == cbMul)
             kind = cbAdd;
-    };
-    Press("2 * 3 =");
-    EXPECT_EQ(calc.display, "5");
-    EXPECT_EQ(seen, (std::vector{cbNum2, cbMul, cbNum3, cbEqual}));
+    }
+    std::vector<TdxCalcButtonKind> seen;
+};
+
+TEST(CalcEngine, OnButtonClickMayReplaceTheKind) {
+    platform::ScopedFakePlatform platform;
+    MultiplicationAdds texts;
+    EXPECT_TRUE(Press(texts.Engine(), "2 * 3 =").IsDone());
+    EXPECT_EQ(texts.Display(), "5");
+    EXPECT_EQ(texts.seen, (std::vector{cbNum2, cbMul, cbNum3, cbEqual}));
 }
 
 TEST_P(CalcEngineTest, EntryWritesTheDisplayDirectly) {
-    Press("5");
-    EXPECT_EQ(calc.writes, (std::vector<std::string>{"0", "", "5"}));
-    calc.writes.clear();
+    EXPECT_TRUE(Press("5").IsDone());
+    EXPECT_EQ(texts.Writes(), (std::vector<std::string>{"0", "", "5"}));
+    texts.ForgetEvents();
     calc.SetDisplay(5); // same text: nothing written
-    EXPECT_TRUE(calc.writes.empty());
+    EXPECT_TRUE(texts.Writes().empty());
 }
 
-TEST_P(CalcEngineTest, TextFromOutsideThatIsNoNumberRaisesTheConversionError) {
-    const char* const texts[] = {"abc", "1 234", "12;5", "1E", "--1", "INF"};
-    for (const char* text : texts) {
-        calc.display = text;
-        try {
-            Press("+");
-            ADD_FAILURE() << text << " converted";
-        } catch (const common::ConvertError& error) {
-            EXPECT_EQ(error.what(),
-                      "'" + std::string(text) + "' is not a valid floating point value");
-        }
-        EXPECT_EQ(calc.display, text);
+TEST_P(CalcEngineTest, TextFromOutsideThatIsNoNumberIsAConversionFault) {
+    const char* const outside[] = {"abc", "1 234", "12;5", "1E", "--1", "INF"};
+    for (const char* text : outside) {
+        texts.Type(text);
+        EXPECT_EQ(Press("+"), NoNumber(text));
+        EXPECT_EQ(texts.Display(), text);
         EXPECT_EQ(calc.State(), csFirst);
     }
-    calc.display = "  7  ";
-    Press("+ 1 =");
-    EXPECT_EQ(calc.display, "8");
+    texts.Type("  7  ");
+    EXPECT_TRUE(Press("+ 1 =").IsDone());
+    EXPECT_EQ(texts.Display(), "8");
 }
 
 TEST_P(CalcEngineTest, TheSeparatorOfTheOtherConventionIsNoNumber) {
     const char other = GetParam() == ',' ? '.' : ',';
-    calc.display = std::string("1") + other + "5";
-    EXPECT_THROW(calc.GetDisplay(), common::ConvertError);
+    texts.Type(std::string("1") + other + "5");
+    EXPECT_EQ(Press("="), NoNumber(texts.Display()));
 }
 
 struct OverflowCase {
+    const char* name;
     const char* left;       // text from outside before the first keys
     const char* firstKeys;  // take the left operand
     const char* right;      // text from outside, entered as a new number
     const char* resultKeys; // the computation that overflows
 };
 
+const OverflowCase kOverflowCases[] = {
+    {"Product", "1E4000", "*", "1E4000", "="},   {"Difference", "-1E4932", "-", "1E4932", "="},
+    {"Quotient", "1E4000", "/", "1E-4000", "="}, {"PercentOfSum", "1E4000", "+", "1E4000", "%"},
+    {"Reciprocal", "0", "", "1E-4940", "1/x"},   {"MemoryAdd", "1E4932", "MS", "9E4931", "M+"},
+};
+
+class ResultBeyondTheExtendedRange : public ::testing::TestWithParam<OverflowCase> {
+protected:
+    platform::ScopedFakePlatform platform;
+};
+
 // Results beyond the extended range leave the display, the registers and the
 // pending operation as they were; the state is already csFirst.
-TEST(CalcEngine, ResultBeyondTheExtendedRangeIsAnOverflow) {
-    platform::ScopedFakePlatform platform;
-    const OverflowCase cases[] = {
-        {"1E4000", "*", "1E4000", "="},  {"-1E4932", "-", "1E4932", "="},
-        {"1E4000", "/", "1E-4000", "="}, {"1E4000", "+", "1E4000", "%"},
-        {"0", "", "1E-4940", "1/x"},     {"1E4932", "MS", "9E4931", "M+"},
-    };
-    for (const auto& c : cases) {
-        const std::string what =
-            std::string(c.left) + ' ' + c.firstKeys + ' ' + c.right + ' ' + c.resultKeys;
-        TestCalculator fresh;
-        fresh.display = c.left;
-        ::Press(fresh, c.firstKeys);
-        fresh.CheckFirst();
-        fresh.display = c.right;
-        const TdxCalcButtonKind pending = fresh.PendingOperation();
-        const long double operand = fresh.Operand();
-        const long double memory = fresh.GetMemory();
-        try {
-            ::Press(fresh, c.resultKeys);
-            ADD_FAILURE() << what << ": no overflow";
-        } catch (const common::FloatError& error) {
-            EXPECT_STREQ(error.what(), "Floating point overflow") << what;
-        }
-        EXPECT_EQ(fresh.display, c.right) << what;
-        EXPECT_EQ(fresh.State(), csFirst) << what;
-        EXPECT_EQ(fresh.PendingOperation(), pending) << what;
-        EXPECT_EQ(fresh.Operand(), operand) << what;
-        EXPECT_EQ(fresh.GetMemory(), memory) << what;
-    }
+TEST_P(ResultBeyondTheExtendedRange, IsAnOverflow) {
+    const OverflowCase& c = GetParam();
+    CalcTexts texts;
+    CalcEngine& calc = texts.Engine();
+    texts.Type(c.left);
+    EXPECT_TRUE(Press(calc, c.firstKeys).IsDone());
+    calc.CheckFirst();
+    texts.Type(c.right);
+    const TdxCalcButtonKind pending = calc.PendingOperation();
+    const long double operand = calc.Operand();
+    const long double memory = calc.GetMemory();
+    EXPECT_EQ(Press(calc, c.resultKeys), common::Outcome::Fault("Floating point overflow"));
+    EXPECT_EQ(texts.Display(), c.right);
+    EXPECT_EQ(calc.State(), csFirst);
+    EXPECT_EQ(calc.PendingOperation(), pending);
+    EXPECT_EQ(calc.Operand(), operand);
+    EXPECT_EQ(calc.GetMemory(), memory);
 }
 
+INSTANTIATE_TEST_SUITE_P(Results, ResultBeyondTheExtendedRange, ::testing::ValuesIn(kOverflowCases),
+                         testing_rows::kByName);
+
 struct PasteCase {
+    const char* name;
     const char* keysBefore;
-    const char* clipboard;
+    const char* clipboard; // written with the separator in use
     const char* display;
     TdxCalcState state;
 };
 
-TEST_P(CalcEngineTest, PasteTakesANumberOrShowsZero) {
-    const PasteCase cases[] = {
-        {"", " 12,5 \t", "12,5", csValid},
-        {"", "12,5 ₽", "12,5", csValid},
-        {"", "₽12₽,5₽", "12,5", csValid},
-        {"", "1 234", "0", csFirst},
-        {"7", "abc", "0", csValid},
-        {"", "   ", "0", csFirst},
-        {"", "₽", "0", csFirst},
-        {"", "1e5", "100000", csValid},
-        {"", "-,5", "-0,5", csValid},
-        {"", "1,5E4933", "0", csFirst},
-        {"", "0,33333333333333333", "0,3333333333333", csValid},
-        {"7", "", "7", csValid}, // no text on the clipboard: nothing happens
-        {"5 / 0 =", "3", "3", csValid},
-        {"5 / 0 =", "x", "0", csError},
-    };
-    for (const auto& c : cases) {
-        TestCalculator fresh;
-        fresh.SetDecimalSeparator(GetParam());
-        fresh.SetCurrencySymbol("₽");
-        ::Press(fresh, WithSeparator(c.keysBefore, GetParam()));
-        platform.clipboard = WithSeparator(c.clipboard, GetParam());
-        fresh.PasteFromClipboard();
-        EXPECT_EQ(fresh.display, Shown(c.display)) << '"' << c.clipboard << '"';
-        EXPECT_EQ(fresh.State(), c.state) << '"' << c.clipboard << '"';
-    }
+const PasteCase kPasteCases[] = {
+    {"BlanksAround", "", " 12,5 \t", "12,5", csValid},
+    {"CurrencyAfter", "", "12,5 ₽", "12,5", csValid},
+    {"CurrencyEverywhere", "", "₽12₽,5₽", "12,5", csValid},
+    {"BlankInside", "", "1 234", "0", csFirst},
+    {"Letters", "7", "abc", "0", csValid},
+    {"OnlyBlanks", "", "   ", "0", csFirst},
+    {"OnlyCurrency", "", "₽", "0", csFirst},
+    {"Exponent", "", "1e5", "100000", csValid},
+    {"MinusSeparator", "", "-,5", "-0,5", csValid},
+    {"BeyondTheRange", "", "1,5E4933", "0", csFirst},
+    {"MoreDigitsThanShown", "", "0,33333333333333333", "0,3333333333333", csValid},
+    {"EmptyClipboardDoesNothing", "7", "", "7", csValid},
+    {"NumberEndsError", "5 / 0 =", "3", "3", csValid},
+    {"NoNumberKeepsError", "5 / 0 =", "x", "0", csError},
+};
+
+class PasteTakesANumberOrShowsZero : public ::testing::TestWithParam<std::tuple<char, PasteCase>> {
+protected:
+    platform::ScopedFakePlatform platform;
+};
+
+TEST_P(PasteTakesANumberOrShowsZero, Pasted) {
+    const auto& [separator, c] = GetParam();
+    CalcTexts texts;
+    CalcEngine& calc = texts.Engine();
+    calc.SetDecimalSeparator(separator);
+    calc.SetCurrencySymbol("₽");
+    EXPECT_FALSE(Press(calc, WithSeparator(c.keysBefore, separator)).IsFault());
+    platform.clipboard = WithSeparator(c.clipboard, separator);
+    calc.PasteFromClipboard();
+    EXPECT_EQ(texts.Display(), WithSeparator(c.display, separator)) << '"' << c.clipboard << '"';
+    EXPECT_EQ(calc.State(), c.state) << '"' << c.clipboard << '"';
 }
+
+INSTANTIATE_TEST_SUITE_P(Clipboard, PasteTakesANumberOrShowsZero,
+                         ::testing::Combine(::testing::ValuesIn(kSeparators),
+                                            ::testing::ValuesIn(kPasteCases)),
+                         [](const auto& info) {
+                             return SeparatorName(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+struct EitherMarkCase {
+    const char* name;
+    const char* clipboard; // as it stands, whatever the separator
+    const char* display;
+    TdxCalcState state;
+};
+
+const EitherMarkCase kEitherMarkCases[] = {
+    {"Point", "0.502519", "0,502519", csValid},
+    {"Comma", "0,502519", "0,502519", csValid},
+    {"MinusPoint", " -.5 ", "-0,5", csValid},
+    {"PointExponent", "2.5E3", "2500", csValid},
+    {"PointCurrency", "12.5 ₽", "12,5", csValid},
+    // two marks: no number rather than a wrong one
+    {"CommaGroupsPoint", "1,234.5", "0", csFirst},
+    {"PointGroupsComma", "1.234,5", "0", csFirst},
+    {"TwoPoints", "0..5", "0", csFirst},
+};
+
+class PasteReadsEitherDecimalMark
+    : public ::testing::TestWithParam<std::tuple<char, EitherMarkCase>> {
+protected:
+    platform::ScopedFakePlatform platform;
+};
 
 // A number copied from a vector field has a point whatever the regional
 // separator; one written by hand may have a comma.
-TEST_P(CalcEngineTest, PasteReadsEitherDecimalMark) {
-    const struct {
-        const char* clipboard; // as it stands, whatever the separator
-        const char* display;
-        TdxCalcState state;
-    } cases[] = {
-        {"0.502519", "0,502519", csValid},
-        {"0,502519", "0,502519", csValid},
-        {" -.5 ", "-0,5", csValid},
-        {"2.5E3", "2500", csValid},
-        {"12.5 ₽", "12,5", csValid},
-        {"1,234.5", "0", csFirst}, // two marks: no number rather than a wrong one
-        {"1.234,5", "0", csFirst},
-        {"0..5", "0", csFirst},
-    };
-    for (const auto& c : cases) {
-        TestCalculator fresh;
-        fresh.SetDecimalSeparator(GetParam());
-        fresh.SetCurrencySymbol("₽");
-        platform.clipboard = c.clipboard;
-        fresh.PasteFromClipboard();
-        EXPECT_EQ(fresh.display, Shown(c.display)) << '"' << c.clipboard << '"';
-        EXPECT_EQ(fresh.State(), c.state) << '"' << c.clipboard << '"';
-    }
+TEST_P(PasteReadsEitherDecimalMark, Pasted) {
+    const auto& [separator, c] = GetParam();
+    CalcTexts texts;
+    CalcEngine& calc = texts.Engine();
+    calc.SetDecimalSeparator(separator);
+    calc.SetCurrencySymbol("₽");
+    platform.clipboard = c.clipboard;
+    calc.PasteFromClipboard();
+    EXPECT_EQ(texts.Display(), WithSeparator(c.display, separator)) << '"' << c.clipboard << '"';
+    EXPECT_EQ(calc.State(), c.state) << '"' << c.clipboard << '"';
 }
 
+INSTANTIATE_TEST_SUITE_P(Clipboard, PasteReadsEitherDecimalMark,
+                         ::testing::Combine(::testing::ValuesIn(kSeparators),
+                                            ::testing::ValuesIn(kEitherMarkCases)),
+                         [](const auto& info) {
+                             return SeparatorName(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
 TEST_P(CalcEngineTest, PastedNumberCountsAsEntered) {
-    Press("2 +");
+    EXPECT_TRUE(Press("2 +").IsDone());
     platform.clipboard = Shown("0,5");
     calc.PasteFromClipboard();
-    Press("=");
-    EXPECT_EQ(calc.display, Shown("2,5"));
+    EXPECT_TRUE(Press("=").IsDone());
+    EXPECT_EQ(texts.Display(), Shown("2,5"));
 }
 
 TEST_P(CalcEngineTest, CopyPutsTheDisplayTextAsItIs) {
-    Press("12 ,");
+    EXPECT_TRUE(Press("12 ,").IsDone());
     calc.CopyToClipboard();
-    Press("/ 0 =");
+    EXPECT_EQ(Press("/ 0 ="), common::Outcome::Stopped());
     calc.CopyToClipboard();
     EXPECT_EQ(platform.calls, (std::vector<platform::FakePlatform::Call>{
                                   {"SetClipboardText", Shown("12,")},
@@ -424,26 +480,15 @@ TEST_P(CalcEngineTest, CopyPutsTheDisplayTextAsItIs) {
 
 TEST(CalcEngine, SeparatorChangeReachesALiveEngine) {
     platform::ScopedFakePlatform platform;
-    TestCalculator calc;
+    CalcTexts texts;
+    CalcEngine& calc = texts.Engine();
     calc.SetDecimalSeparator(',');
-    Press(calc, "1 , 5 * 3 =");
-    EXPECT_EQ(calc.display, "4,5");
+    EXPECT_TRUE(Press(calc, "1 , 5 * 3 =").IsDone());
+    EXPECT_EQ(texts.Display(), "4,5");
     calc.SetDecimalSeparator('.');
-    EXPECT_THROW(calc.GetDisplay(), common::ConvertError);
-    Press(calc, "C 1 . 5 * 3 =");
-    EXPECT_EQ(calc.display, "4.5");
-}
-
-TEST(CalcEngine, BaseHasNoDisplayText) {
-    platform::ScopedFakePlatform platform;
-    CalcEngine calc;
-    std::string text = "x";
-    calc.GetEditValue(text);
-    EXPECT_EQ(text, "");
-    calc.ButtonClick(cbNum5);
-    calc.ButtonClick(cbAdd);
-    EXPECT_EQ(calc.GetDisplay(), 0);
-    EXPECT_EQ(calc.State(), csFirst);
+    EXPECT_EQ(Press(calc, "+"), NoNumber("4,5"));
+    EXPECT_TRUE(Press(calc, "C 1 . 5 * 3 =").IsDone());
+    EXPECT_EQ(texts.Display(), "4.5");
 }
 
 TEST(CalcButtonKind, CaptionsInKeypadOrder) {
@@ -455,123 +500,157 @@ TEST(CalcButtonKind, CaptionsInKeypadOrder) {
 }
 
 struct FormatCase {
+    const char* name;
     long double value;
     int precision;
     const char* text;
 };
 
-TEST(FormatCalcNumber, RoundsTheDigitStringHalfAwayFromZero) {
-    const FormatCase cases[] = {
-        // ties that printf rounds the other way (half to even on the binary value)
-        {0.125L, 2, "0,13"},
-        {12.5L, 2, "13"},
-        {-12.5L, 2, "-13"},
-        {0.285L, 2, "0,29"},
-        {2.675L, 3, "2,68"},
-        {1.005L, 3, "1,01"},
-        {1.0000000000005L, 13, "1,000000000001"},
-        // the rounding works on 18 digits: the value just below 0.125 shows
-        // 0.125000000000000000 there, while 0.124999999999999999 keeps its 18
-        // digits (17 would round it up)
-        {std::nextafter(0.125L, 0.0L), 2, "0,13"},
-        {0.124999999999999999L, 2, "0,12"},
-        // carries
-        {9.99999999999999L, 13, "10"},
-        {999999999999995.0L, 13, "1E15"},
-        {0.00099999999999999L, 13, "0,001"},
-        {-9.999999999999999L, 13, "-10"},
-        // the switch to scientific notation
-        {9999999999999.0L, 13, "9999999999999"},
-        {1234567890123.4L, 13, "1234567890123"},
-        {1e13L, 13, "1E13"},
-        {99999980000001.0L, 13, "9,999998E13"},
-        {1000.0L, 13, "1000"},
-        {1000.0L, 3, "1E3"},
-        {123.0L, 2, "1,2E2"},
-        {0.0001L, 13, "0,0001"},
-        {0.00012L, 13, "0,00012"},
-        {0.00001L, 13, "1E-5"},
-        {0.000099L, 13, "9,9E-5"},
-        {1e20L, 13, "1E20"},
-        {1.5e-7L, 13, "1,5E-7"},
-        {1e4000L, 13, "1E4000"},
-        {1e-4000L, 13, "1E-4000"},
-        // negative values
-        {-2.5e15L, 13, "-2,5E15"},
-        {-0.5L, 13, "-0,5"},
-        {-1.5e-7L, 13, "-1,5E-7"},
-        // precision below 2 acts as 2, above 18 as 18
-        {1.0L / 3, 0, "0,33"},
-        {1.0L / 3, 255, "0,333333333333333333"},
-        {123456789012345678.0L, 18, "123456789012345678"},
-        // zeros and the values that are no numbers
-        {0.0L, 13, "0"},
-        {-0.0L, 13, "0"},
-        {std::numeric_limits<long double>::infinity(), 13, "INF"},
-        {-std::numeric_limits<long double>::infinity(), 13, "-INF"},
-        {std::numeric_limits<long double>::quiet_NaN(), 13, "NAN"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatCalcNumber(c.value, c.precision, ','), c.text)
-            << static_cast<double>(c.value) << " at " << c.precision;
+const FormatCase kFormatCases[] = {
+    // ties that printf rounds the other way (half to even on the binary value)
+    {"TieEighth", 0.125L, 2, "0,13"},
+    {"TieWhole", 12.5L, 2, "13"},
+    {"TieNegativeWhole", -12.5L, 2, "-13"},
+    {"TieBelowBinary", 0.285L, 2, "0,29"},
+    {"TieThreeDigits", 2.675L, 3, "2,68"},
+    {"TieAboveOne", 1.005L, 3, "1,01"},
+    {"TieThirteenDigits", 1.0000000000005L, 13, "1,000000000001"},
+    // the rounding works on 18 digits: the value just below 0.125 shows
+    // 0.125000000000000000 there, while 0.124999999999999999 keeps its 18
+    // digits (17 would round it up)
+    {"JustBelowTieRoundsOn18Digits", std::nextafter(0.125L, 0.0L), 2, "0,13"},
+    {"EighteenNinesBelowTie", 0.124999999999999999L, 2, "0,12"},
+    // carries
+    {"CarryToTen", 9.99999999999999L, 13, "10"},
+    {"CarryToScientific", 999999999999995.0L, 13, "1E15"},
+    {"CarryInFraction", 0.00099999999999999L, 13, "0,001"},
+    {"CarryNegative", -9.999999999999999L, 13, "-10"},
+    // the switch to scientific notation
+    {"ThirteenDigitsFixed", 9999999999999.0L, 13, "9999999999999"},
+    {"FractionDroppedAtThirteenDigits", 1234567890123.4L, 13, "1234567890123"},
+    {"FourteenDigitsScientific", 1e13L, 13, "1E13"},
+    {"FourteenDigitsScientificRounded", 99999980000001.0L, 13, "9,999998E13"},
+    {"Thousand", 1000.0L, 13, "1000"},
+    {"ThousandBeyondPrecision", 1000.0L, 3, "1E3"},
+    {"BeyondTwoDigits", 123.0L, 2, "1,2E2"},
+    {"TenThousandthFixed", 0.0001L, 13, "0,0001"},
+    {"SmallFixed", 0.00012L, 13, "0,00012"},
+    {"HundredThousandthScientific", 0.00001L, 13, "1E-5"},
+    {"SmallScientific", 0.000099L, 13, "9,9E-5"},
+    {"Large", 1e20L, 13, "1E20"},
+    {"Tiny", 1.5e-7L, 13, "1,5E-7"},
+    {"BeyondDouble", 1e4000L, 13, "1E4000"},
+    {"BelowDouble", 1e-4000L, 13, "1E-4000"},
+    // negative values
+    {"NegativeLarge", -2.5e15L, 13, "-2,5E15"},
+    {"NegativeHalf", -0.5L, 13, "-0,5"},
+    {"NegativeTiny", -1.5e-7L, 13, "-1,5E-7"},
+    // precision below 2 acts as 2, above 18 as 18
+    {"PrecisionZeroActsAsTwo", 1.0L / 3, 0, "0,33"},
+    {"PrecisionAbove18ActsAs18", 1.0L / 3, 255, "0,333333333333333333"},
+    {"EighteenDigitsWhole", 123456789012345678.0L, 18, "123456789012345678"},
+    // zeros and the values that are no numbers
+    {"Zero", 0.0L, 13, "0"},
+    {"NegativeZero", -0.0L, 13, "0"},
+    {"Infinity", std::numeric_limits<long double>::infinity(), 13, "INF"},
+    {"NegativeInfinity", -std::numeric_limits<long double>::infinity(), 13, "-INF"},
+    {"Nan", std::numeric_limits<long double>::quiet_NaN(), 13, "NAN"},
+};
+
+class FormatCalcNumberRow : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatCalcNumberRow, RoundsTheDigitStringHalfAwayFromZero) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatCalcNumber(c.value, c.precision, ','), c.text)
+        << static_cast<double>(c.value) << " at " << c.precision;
 }
 
+INSTANTIATE_TEST_SUITE_P(FormatCalcNumber, FormatCalcNumberRow, ::testing::ValuesIn(kFormatCases),
+                         testing_rows::kByName);
+
 struct ParseCase {
+    const char* name;
     const char* text;
     std::optional<long double> value;
 };
 
-TEST(ParseCalcNumber, AcceptsOneWholeNumberWithTheSeparator) {
-    const ParseCase cases[] = {
-        {"12,5", 12.5L},     {" \t12,5\r\n", 12.5L},
-        {"-,5", -0.5L},      {"5,", 5},
-        {"+7", 7},           {"1E3", 1000},
-        {"2,5e-3", 0.0025L}, {"1e+2", 100},
-        {"1e-5000", 0},      {"1e-4940", 1e-4940L},
-        {"007", 7},          {"", {}},
-        {",", {}},           {"12.5", {}},
-        {"1 234", {}},       {"1,2,3", {}},
-        {"1E", {}},          {"1e+", {}},
-        {"E5", {}},          {"- 5", {}},
-        {"5-", {}},          {"0x10", {}},
-        {"INF", {}},         {"NAN", {}},
-        {"1e4933", {}},      {"0,001e99999999999", {}},
-        {"12,5 ₽", {}},
-    };
-    for (const auto& c : cases) {
-        const auto value = ParseCalcNumber(c.text, ',');
-        EXPECT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << '"';
-        if (value && c.value) {
-            EXPECT_EQ(*value, *c.value) << '"' << c.text << '"';
-        }
+const ParseCase kParseCases[] = {
+    {"Comma", "12,5", 12.5L},
+    {"BlanksAndControls", " \t12,5\r\n", 12.5L},
+    {"MinusCommaFirst", "-,5", -0.5L},
+    {"CommaLast", "5,", 5},
+    {"Plus", "+7", 7},
+    {"Exponent", "1E3", 1000},
+    {"NegativeExponent", "2,5e-3", 0.0025L},
+    {"PlusExponent", "1e+2", 100},
+    {"UnderflowToZero", "1e-5000", 0},
+    {"Subnormal", "1e-4940", 1e-4940L},
+    {"LeadingZeros", "007", 7},
+    {"Empty", "", {}},
+    {"LoneComma", ",", {}},
+    {"PointIsNoSeparator", "12.5", {}},
+    {"BlankInside", "1 234", {}},
+    {"TwoCommas", "1,2,3", {}},
+    {"ExponentWithoutDigits", "1E", {}},
+    {"ExponentSignWithoutDigits", "1e+", {}},
+    {"ExponentAlone", "E5", {}},
+    {"BlankAfterMinus", "- 5", {}},
+    {"MinusAfter", "5-", {}},
+    {"Hex", "0x10", {}},
+    {"Inf", "INF", {}},
+    {"Nan", "NAN", {}},
+    {"Overflow", "1e4933", {}},
+    {"EndlessExponent", "0,001e99999999999", {}},
+    {"Currency", "12,5 ₽", {}},
+};
+
+class ParseCalcNumberRow : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseCalcNumberRow, AcceptsOneWholeNumberWithTheSeparator) {
+    const ParseCase& c = GetParam();
+    const auto value = ParseCalcNumber(c.text, ',');
+    EXPECT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text << '"';
+    if (value && c.value) {
+        EXPECT_EQ(*value, *c.value) << '"' << c.text << '"';
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ParseCalcNumber, ParseCalcNumberRow, ::testing::ValuesIn(kParseCases),
+                         testing_rows::kByName);
+
+struct SubnormalCase {
+    const char* name;
+    const char* text;
+    char separator;
+    unsigned long long units; // of 2^-16445
+};
+
+const SubnormalCase kSubnormalCases[] = {
+    {"PointFirst", ".7913E-4932", '.', 2170800234881387601ull},
+    {"CommaFirst", ",7913E-4932", ',', 2170800234881387601ull},
+    {"NearTheNormalRange", "3,3e-4932", ',', 9053002369655729919ull},
+    {"NineteenDigits", "1,234567890123456789e-4935", ',', 3386832131754100ull},
+    {"Small", "1e-4940", ',', 27433340514ull},
+    {"SmallestSubnormal", "5e-4951", ',', 1},
+};
+
+class ParseCalcNumberBelowNormal : public ::testing::TestWithParam<SubnormalCase> {};
 
 // Below the normal extended range a text is rounded once, to the nearest
 // multiple of the smallest subnormal, 2^-16445: the multiples here are worked
 // out exactly from the decimal texts.
-TEST(ParseCalcNumber, BelowTheNormalRangeRoundsOnce) {
+TEST_P(ParseCalcNumberBelowNormal, RoundsOnce) {
     using Limits = std::numeric_limits<long double>;
     if (Limits::digits != 64 || Limits::min_exponent != -16381)
         GTEST_SKIP() << "long double is not the 80-bit extended type";
-    const struct {
-        const char* text;
-        char separator;
-        unsigned long long units; // of 2^-16445
-    } cases[] = {
-        {".7913E-4932", '.', 2170800234881387601ull},
-        {",7913E-4932", ',', 2170800234881387601ull},
-        {"3,3e-4932", ',', 9053002369655729919ull},
-        {"1,234567890123456789e-4935", ',', 3386832131754100ull},
-        {"1e-4940", ',', 27433340514ull},
-        {"5e-4951", ',', 1},
-    };
-    for (const auto& c : cases) {
-        const auto value = ParseCalcNumber(c.text, c.separator);
-        ASSERT_TRUE(value) << c.text;
-        EXPECT_EQ(*value, std::ldexp(static_cast<long double>(c.units), -16445)) << c.text;
-        EXPECT_EQ(*ParseCalcNumber(std::string("-") + c.text, c.separator), -*value) << c.text;
-    }
+    const SubnormalCase& c = GetParam();
+    const auto value = ParseCalcNumber(c.text, c.separator);
+    ASSERT_TRUE(value) << c.text;
+    EXPECT_EQ(*value, std::ldexp(static_cast<long double>(c.units), -16445)) << c.text;
+    EXPECT_EQ(*ParseCalcNumber(std::string("-") + c.text, c.separator), -*value) << c.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(ParseCalcNumber, ParseCalcNumberBelowNormal,
+                         ::testing::ValuesIn(kSubnormalCases), testing_rows::kByName);
 
 } // namespace

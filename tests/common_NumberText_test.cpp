@@ -1,5 +1,7 @@
 #include "common/NumberText.h"
 
+#include "tests/support/TableRows.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,34 +16,77 @@
 namespace {
 
 struct ReadCase {
+    const char* name;
     const char* text;
     double expected;
 };
 
-TEST(ReadFloat, TakesTheDecimalPrefixLikeAtofInTheClassicLocale) {
-    const ReadCase cases[] = {
-        {"12.5", 12.5}, {"1.5e2", 150}, {"abc", 0}, {"", 0},   {"7 apples", 7}, {"  -3.25x", -3.25},
-        {"+.5", 0.5},   {"5.", 5},      {"0,3", 0}, {"1e", 1}, {"1e+", 1},      {"2E-3", 0.002},
-        {"0x10", 0},    {"inf", 0},     {"nan", 0}, {"-", 0},  {".", 0},        {"\t\n 8", 8},
-        {"1e-400", 0},  {"30 мм", 30},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(common::ReadFloat(c.text), c.expected) << '"' << c.text << '"';
+const ReadCase kAtofCases[] = {
+    {"Point", "12.5", 12.5},
+    {"Exponent", "1.5e2", 150},
+    {"Letters", "abc", 0},
+    {"Empty", "", 0},
+    {"NumberThenWord", "7 apples", 7},
+    {"BlanksMinusAndTail", "  -3.25x", -3.25},
+    {"PlusPointFirst", "+.5", 0.5},
+    {"PointLast", "5.", 5},
+    {"CommaEnds", "0,3", 0},
+    {"ExponentWithoutDigits", "1e", 1},
+    {"ExponentSignWithoutDigits", "1e+", 1},
+    {"NegativeExponent", "2E-3", 0.002},
+    {"HexIsNoNumber", "0x10", 0},
+    {"Inf", "inf", 0},
+    {"Nan", "nan", 0},
+    {"Minus", "-", 0},
+    {"LonePoint", ".", 0},
+    {"ControlBlanks", "\t\n 8", 8},
+    {"Underflow", "1e-400", 0},
+    {"Unit", "30 мм", 30},
+};
+
+class ReadFloatAtof : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadFloatAtof, TakesTheDecimalPrefixLikeAtofInTheClassicLocale) {
+    const ReadCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(common::ReadFloat(c.text), c.expected) << '"' << c.text << '"';
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadFloat, ReadFloatAtof, ::testing::ValuesIn(kAtofCases),
+                         testing_rows::kByName);
+
+const ReadCase kCommaCases[] = {
+    {"Comma", "12,5", 12.5},
+    {"CommaSmall", "0,05", 0.05},
+    {"SecondCommaEnds", "1,2,3", 1.2},
+    {"PointAfterCommaEnds", "1,2.3", 1.2},
+    {"CommaAfterPointEnds", "1.2,3", 1.2},
+    {"BlanksMinusCommaFirst", " \t-,5x", -0.5},
+    {"CommaLast", "5,", 5},
+    {"CommaExponent", "1,5e2", 150},
+    {"CommaUnit", "12,5 мм", 12.5},
+    {"LoneComma", ",", 0},
+    {"Empty", "", 0},
+    {"Letters", "abc", 0},
+    {"HexIsNoNumber", "0x1,8", 0},
+    {"Inf", "inf", 0},
+    {"Underflow", "1e-400", 0},
+    {"Point", "12.5", 12.5},
+};
+
+class ReadFloatComma : public ::testing::TestWithParam<ReadCase> {};
 
 // The cutting window's reading: a comma is the decimal mark as a point is,
 // and everything else of atof's rule stays.
-TEST(ReadFloat, TakesACommaAsThePointWhenAsked) {
-    const ReadCase cases[] = {
-        {"12,5", 12.5},    {"0,05", 0.05},    {"1,2,3", 1.2}, {"1,2.3", 1.2},
-        {"1.2,3", 1.2},    {" \t-,5x", -0.5}, {"5,", 5},      {"1,5e2", 150},
-        {"12,5 мм", 12.5}, {",", 0},          {"", 0},        {"abc", 0},
-        {"0x1,8", 0},      {"inf", 0},        {"1e-400", 0},  {"12.5", 12.5},
-    };
-    for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(common::ReadFloat(c.text, common::kPointOrCommaMark), c.expected)
-            << '"' << c.text << '"';
-    }
+TEST_P(ReadFloatComma, TakesACommaAsThePointWhenAsked) {
+    const ReadCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(common::ReadFloat(c.text, common::kPointOrCommaMark), c.expected)
+        << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadFloat, ReadFloatComma, ::testing::ValuesIn(kCommaCases),
+                         testing_rows::kByName);
+
+TEST(ReadFloat, ACommaNumberBeyondTheDoubleRangeReadsAsInfinity) {
     EXPECT_EQ(common::ReadFloat("1,5e400", common::kPointOrCommaMark),
               std::numeric_limits<double>::infinity());
 }
@@ -52,27 +97,36 @@ TEST(ReadFloat, BeyondTheDoubleRangeReadsAsInfinity) {
     EXPECT_EQ(common::ReadFloat("0.000001e-99999"), 0.0);
 }
 
+struct FarExponentCase {
+    const char* name;
+    const char* before; // the text is before, millions of zeros, after
+    const char* after;
+    double expected;
+};
+
+const FarExponentCase kFarExponentCases[] = {
+    {"CommaDownToATenth", "1", ",e-10000000", 0.1},
+    {"PointDownToATenth", "1", ".e-10000000", 0.1},
+    {"CommaUpToOne", "0,", "1e10000000", 1},
+    {"PointUpToOne", "0.", "1e10000000", 1},
+    {"UpBeyondTheRange", "0.", "1e10000400", std::numeric_limits<double>::infinity()},
+    {"NegativeUpBeyondTheRange", "-0,", "1e10000400", -std::numeric_limits<double>::infinity()},
+    {"DownBelowTheRange", "1", "e-10000400", 0},
+};
+
+class FarExponent : public ::testing::TestWithParam<FarExponentCase> {};
+
 // Millions of digits shift the exponent as far as it reaches: the value is
 // that of the digits and the exponent together, however long both are.
-TEST(ReadFloat, AnExponentFarOutIsOffsetByTheDigits) {
-    const std::string zeros(9'999'999, '0');
-    const struct {
-        std::string text;
-        double expected;
-    } cases[] = {
-        {"1" + zeros + ",e-10000000", 0.1},
-        {"1" + zeros + ".e-10000000", 0.1},
-        {"0," + zeros + "1e10000000", 1},
-        {"0." + zeros + "1e10000000", 1},
-        {"0." + zeros + "1e10000400", std::numeric_limits<double>::infinity()},
-        {"-0," + zeros + "1e10000400", -std::numeric_limits<double>::infinity()},
-        {"1" + zeros + "e-10000400", 0},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(common::ReadFloat(c.text, common::kPointOrCommaMark), c.expected)
-            << c.text.substr(0, 3) << "..." << c.text.substr(c.text.size() - 12);
-    }
+TEST_P(FarExponent, IsOffsetByTheDigits) {
+    const FarExponentCase& c = GetParam();
+    const std::string text = c.before + std::string(9'999'999, '0') + c.after;
+    EXPECT_EQ(common::ReadFloat(text, common::kPointOrCommaMark), c.expected)
+        << c.before << "..." << c.after;
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadFloat, FarExponent, ::testing::ValuesIn(kFarExponentCases),
+                         testing_rows::kByName);
 
 TEST(ScanNumber, ReportsWhereTheNumberEnds) {
     const auto number = common::ScanNumber("1.2.3", 0);
@@ -111,23 +165,31 @@ TEST(FormatFixed, TooLongForTheFieldSwitchesToScientific) {
     EXPECT_DOUBLE_EQ(common::ReadFloat(common::FormatFixed(1e75, 4)), 1e75);
 }
 
-TEST(FormatFixed, TheLargestDoublesAreCutSoTheyReadBackFinite) {
-    constexpr double kMax = std::numeric_limits<double>::max();
-    const struct {
-        double value;
-        int decimals;
-        const char* text;
-    } cases[] = {
-        {kMax, 4, "1.7976e+308"},
-        {-kMax, 6, "-1.797693e+308"},
-        {kMax, 0, "1e+308"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(common::FormatFixed(c.value, c.decimals), c.text) << c.text;
-        EXPECT_TRUE(std::isfinite(common::ReadFloat(common::FormatFixed(c.value, c.decimals))))
-            << c.text;
-    }
+struct LargestCase {
+    const char* name;
+    double value;
+    int decimals;
+    const char* text;
+};
+
+constexpr double kMax = std::numeric_limits<double>::max();
+
+const LargestCase kLargestCases[] = {
+    {"FourDecimals", kMax, 4, "1.7976e+308"},
+    {"NegativeSixDecimals", -kMax, 6, "-1.797693e+308"},
+    {"NoDecimals", kMax, 0, "1e+308"},
+};
+
+class LargestDoubles : public ::testing::TestWithParam<LargestCase> {};
+
+TEST_P(LargestDoubles, AreCutSoTheyReadBackFinite) {
+    const LargestCase& c = GetParam();
+    EXPECT_EQ(common::FormatFixed(c.value, c.decimals), c.text);
+    EXPECT_TRUE(std::isfinite(common::ReadFloat(common::FormatFixed(c.value, c.decimals))));
 }
+
+INSTANTIATE_TEST_SUITE_P(FormatFixed, LargestDoubles, ::testing::ValuesIn(kLargestCases),
+                         testing_rows::kByName);
 
 std::string ToCharsFixed(double value, int decimals) {
     std::array<char, 400> buffer;
@@ -179,7 +241,6 @@ TEST(FormatGeneral, IsTheShortestFormWithFifteenDigits) {
 }
 
 TEST(FormatGeneral, TheLargestDoublesAreCutSoTheyReadBackFinite) {
-    constexpr double kMax = std::numeric_limits<double>::max();
     EXPECT_EQ(common::FormatGeneral(kMax), "1.79769313486231e+308");
     EXPECT_EQ(common::FormatGeneral(-kMax), "-1.79769313486231e+308");
     EXPECT_EQ(common::FormatGeneral(1.5e308), "1.5e+308");

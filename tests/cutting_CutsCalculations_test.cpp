@@ -5,6 +5,7 @@
 #include "cutting/core/CutsTexts.h"
 #include "cutting/core/CuttingFields.h"
 #include "cutting/core/CuttingItems.h"
+#include "tests/support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,8 @@ const Texts kChainResults = With(kChainSpeedAndFeed, {{"EditStQ", "1203.21225"},
                                                       {"EditStM", "12.00450"},
                                                       {"EditStPn3", "7.46947"}});
 
+using Routine = std::function<common::Outcome(Cuts&)>;
+
 // A routine run on the start texts with some fields typed over: the whole
 // resulting set of texts and every call are checked, so untouched fields are too.
 struct Case {
@@ -99,18 +102,29 @@ struct Case {
     Calls calls;
     common::Outcome status = kDone;
     int forceSet = 0;
+    Routine routine = {}; // set for the whole table by ForRoutine
 };
 
-template <typename Routine> void RunCases(const std::vector<Case>& cases, Routine routine) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Cuts form;
-        form.Type(c.typed);
-        form.view.SelectForceSet(c.forceSet);
-        EXPECT_EQ(routine(form), c.status);
-        EXPECT_EQ(form.TextsNow(), With(With(kStart, c.typed), c.changed));
-        EXPECT_EQ(form.CallsNow(), c.calls);
-    }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::vector<Case> ForRoutine(std::vector<Case> cases, const Routine& routine) {
+    for (Case& c : cases)
+        c.routine = routine;
+    return cases;
+}
+
+class RoutineRow : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RoutineRow, LeavesTheTextsAndCallsOfItsRow) {
+    const Case& c = GetParam();
+    Cuts form;
+    form.Type(c.typed);
+    form.view.SelectForceSet(c.forceSet);
+    EXPECT_EQ(c.routine(form), c.status);
+    EXPECT_EQ(form.TextsNow(), With(With(kStart, c.typed), c.changed));
+    EXPECT_EQ(form.CallsNow(), c.calls);
 }
 
 TEST(CutsCalculations, StartTextsOfTheParameterPanel) {
@@ -119,10 +133,10 @@ TEST(CutsCalculations, StartTextsOfTheParameterPanel) {
     EXPECT_TRUE(form.CallsNow().empty());
 }
 
-TEST(CutsCalculations, CalcAll) {
+std::vector<Case> CalcAllRows() {
     const std::string badDepth = "Ошибка задания 'Глубина реза' - ae";
     const Calls rejectTeeth = {Select("BaseZ"), Box("Ошибка задания 'Числа зубьев' - z")};
-    RunCases(
+    return ForRoutine(
         {
             {"initial values: every group filled, only the chip thickness moves the caret",
              {},
@@ -196,10 +210,13 @@ TEST(CutsCalculations, CalcAll) {
         [](Cuts& form) { return form.calculations.CalcAll(); });
 }
 
-TEST(CutsCalculations, CalcSpeed) {
+INSTANTIATE_TEST_SUITE_P(CalcAll, RoutineRow, ::testing::ValuesIn(CalcAllRows()),
+                         testing_rows::kByName);
+
+std::vector<Case> CalcSpeedRows() {
     const std::string badSpeed = "Ошибка задания оборотов шпинделя...<=0";
     const std::string badDiameter = "Ошибка задания 'диаметра инструмента' - D";
-    RunCases(
+    return ForRoutine(
         {
             {"D 30, n 1000", {{"EditStn", "1000"}}, {{"EditStVc", "94.248"}}, {Select("EditStVc")}},
             {"D 100, n 10000",
@@ -231,9 +248,12 @@ TEST(CutsCalculations, CalcSpeed) {
         [](Cuts& form) { return form.calculations.CalcSpeed(); });
 }
 
-TEST(CutsCalculations, CalcFeedPerTooth) {
+INSTANTIATE_TEST_SUITE_P(CalcSpeed, RoutineRow, ::testing::ValuesIn(CalcSpeedRows()),
+                         testing_rows::kByName);
+
+std::vector<Case> CalcFeedPerToothRows() {
     const Texts typical = {{"EditStVf", "1000"}, {"EditStn", "1000"}};
-    RunCases(
+    return ForRoutine(
         {
             {"vf 1000, z 3, n 1000", typical, {{"EditStfz", "0.33333"}}, {Select("EditStfz")}},
             {"vf 500, z 4, n 2500",
@@ -262,9 +282,12 @@ TEST(CutsCalculations, CalcFeedPerTooth) {
         [](Cuts& form) { return form.calculations.CalcFeedPerTooth(); });
 }
 
-TEST(CutsCalculations, CalcRemovalRate) {
+INSTANTIATE_TEST_SUITE_P(CalcFeedPerTooth, RoutineRow, ::testing::ValuesIn(CalcFeedPerToothRows()),
+                         testing_rows::kByName);
+
+std::vector<Case> CalcRemovalRateRows() {
     const Texts typical = {{"BaseB", "10"}, {"BaseT", "5"}, {"EditStVf", "1000"}};
-    RunCases(
+    return ForRoutine(
         {
             {"ap 10, ae 5, vf 1000", typical, {{"EditStQ", "50.00000"}}, {}},
             {"a decimal comma in the width reads as a point",
@@ -292,8 +315,11 @@ TEST(CutsCalculations, CalcRemovalRate) {
         [](Cuts& form) { return form.calculations.CalcRemovalRate(); });
 }
 
-TEST(CutsCalculations, CalcChipThickness) {
-    RunCases(
+INSTANTIATE_TEST_SUITE_P(CalcRemovalRate, RoutineRow, ::testing::ValuesIn(CalcRemovalRateRows()),
+                         testing_rows::kByName);
+
+std::vector<Case> CalcChipThicknessRows() {
+    return ForRoutine(
         {
             {"D 30, ae 15, fz 0.3",
              {{"EditStfz", "0.3"}},
@@ -325,12 +351,15 @@ TEST(CutsCalculations, CalcChipThickness) {
         [](Cuts& form) { return form.calculations.CalcChipThickness(); });
 }
 
-TEST(CutsCalculations, CalcForce) {
+INSTANTIATE_TEST_SUITE_P(CalcChipThickness, RoutineRow,
+                         ::testing::ValuesIn(CalcChipThicknessRows()), testing_rows::kByName);
+
+std::vector<Case> CalcForceRows() {
     const Texts example = {{"BaseD", "20"}, {"BaseT", "2"}, {"Basefz", "0.1"}, {"EditStn", "1000"}};
     const std::string badFeed = "Ошибка задания 'Подача на зуб' - fz....";
     const std::string tooSmall = "Ошибка вычисления-> Sz=fz=0.";
     const Calls rejectFeed = {Select("Basefz"), Balloon(badFeed), Box(badFeed)};
-    RunCases(
+    return ForRoutine(
         {
             {"item 1", example, {{"EditStP", "92.08"}}, {}},
             {"item 2", example, {{"EditStP", "96.07"}}, {}, kDone, 1},
@@ -377,7 +406,10 @@ TEST(CutsCalculations, CalcForce) {
         [](Cuts& form) { return form.calculations.CalcForce(); });
 }
 
-TEST(CutsCalculations, CalcPower) {
+INSTANTIATE_TEST_SUITE_P(CalcForce, RoutineRow, ::testing::ValuesIn(CalcForceRows()),
+                         testing_rows::kByName);
+
+std::vector<Case> CalcPowerRows() {
     const Texts example = {{"BaseD", "20"},    {"BaseB", "10"},          {"BaseT", "2"},
                            {"BaseVc", "100"},  {"EditStn", "1000"},      {"EditStVf", "300"},
                            {"EditStP", "500"}, {"ComboBoxStkpd", "0.80"}};
@@ -385,7 +417,7 @@ TEST(CutsCalculations, CalcPower) {
                            {"EditStPn2", "0.81699"},
                            {"EditStM", "5.00000"},
                            {"EditStPn3", "0.52360"}};
-    RunCases(
+    return ForRoutine(
         {
             {"the example", example, results, {}},
             {"another efficiency changes way 1 only",
@@ -425,71 +457,113 @@ TEST(CutsCalculations, CalcPower) {
         [](Cuts& form) { return form.calculations.CalcPower(); });
 }
 
+INSTANTIATE_TEST_SUITE_P(CalcPower, RoutineRow, ::testing::ValuesIn(CalcPowerRows()),
+                         testing_rows::kByName);
+
+const Routine kAll = [](Cuts& form) { return form.calculations.CalcAll(); };
+const Routine kSpeed = [](Cuts& form) { return form.calculations.CalcSpeed(); };
+const Routine kFeed = [](Cuts& form) { return form.calculations.CalcFeedPerTooth(); };
+const Routine kRemoval = [](Cuts& form) { return form.calculations.CalcRemovalRate(); };
+const Routine kChip = [](Cuts& form) { return form.calculations.CalcChipThickness(); };
+const Routine kForce = [](Cuts& form) { return form.calculations.CalcForce(); };
+const Routine kPower = [](Cuts& form) { return form.calculations.CalcPower(); };
+const Texts kPowerInputs = {{"BaseD", "20"},    {"BaseB", "10"},          {"BaseT", "2"},
+                            {"BaseVc", "100"},  {"EditStn", "1000"},      {"EditStVf", "300"},
+                            {"EditStP", "500"}, {"ComboBoxStkpd", "0.80"}};
+
+struct CommaCase {
+    const char* name;
+    const char* field;
+    const char* comma;
+    const char* point;
+    Routine routine;
+    Texts other;   // inputs typed besides
+    Texts results; // some of what both forms write
+};
+
+void PrintTo(const CommaCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const CommaCase kCommaCases[] = {
+    {"DiameterForSpeed",
+     "BaseD",
+     "12,5",
+     "12.5",
+     kSpeed,
+     {{"EditStn", "1000"}},
+     {{"EditStVc", "39.270"}}},
+    {"DiameterForAll", "BaseD", "25,5", "25.5", kAll, {}, {{"EditStn", "6990.335"}}},
+    {"DiameterWithUnitForChip",
+     "BaseD",
+     " 12,5 мм",
+     "12.5",
+     kChip,
+     {{"EditStfz", "0.3"}},
+     {{"EditSthm2", "0.32863353"}}},
+    {"WidthForRemoval",
+     "BaseB",
+     "12,5",
+     "12.5",
+     kRemoval,
+     {{"BaseT", "5"}, {"EditStVf", "1000"}},
+     {{"EditStQ", "62.50000"}}},
+    {"WidthWithTwoCommasForRemoval",
+     "BaseB",
+     "1,2,3",
+     "1.2",
+     kRemoval,
+     {{"BaseT", "5"}, {"EditStVf", "1000"}},
+     {{"EditStQ", "6.00000"}}},
+    {"DepthForForce",
+     "BaseT",
+     "2,5",
+     "2.5",
+     kForce,
+     {{"BaseD", "20"}, {"Basefz", "0.1"}, {"EditStn", "1000"}},
+     {}},
+    {"CuttingSpeedForAll", "BaseVc", "100,5", "100.5", kAll, {}, {{"EditStVc", "100.500"}}},
+    {"CuttingSpeedWithExponentForPower", "BaseVc", "1,5e2", "150", kPower, kPowerInputs, {}},
+    {"FeedPerToothForAll", "Basefz", "0,05", "0.05", kAll, {}, {{"EditStfz", "0.05000"}}},
+    {"EfficiencyForPower",
+     "ComboBoxStkpd",
+     "0,99",
+     "0.99",
+     kPower,
+     kPowerInputs,
+     {{"EditStPn1", "0.05051"}}},
+    {"SpindleSpeedForSpeed", "EditStn", "1500,5", "1500.5", kSpeed, {}, {{"EditStVc", "141.419"}}},
+    {"FeedRateForFeed",
+     "EditStVf",
+     "1000,5",
+     "1000.5",
+     kFeed,
+     {{"EditStn", "1000"}},
+     {{"EditStfz", "0.33350"}}},
+    {"FeedPerToothForChip", "EditStfz", "0,3", "0.3", kChip, {}, {{"EditSthm2", "0.21213203"}}},
+    {"ForceForPower", "EditStP", "350,5", "350.5", kPower, kPowerInputs, {{"EditStM", "3.50500"}}},
+};
+
+class DecimalComma : public ::testing::TestWithParam<CommaCase> {};
+
 // Every real input reads a decimal comma as a point: the comma form gives the
 // same texts and calls as the point form, and stays as typed.
-TEST(CutsCalculations, ADecimalCommaReadsAsAPointInEveryRealInput) {
-    using Routine = std::function<common::Outcome(Cuts&)>;
-    const Routine all = [](Cuts& form) { return form.calculations.CalcAll(); };
-    const Routine speed = [](Cuts& form) { return form.calculations.CalcSpeed(); };
-    const Routine feed = [](Cuts& form) { return form.calculations.CalcFeedPerTooth(); };
-    const Routine removal = [](Cuts& form) { return form.calculations.CalcRemovalRate(); };
-    const Routine chip = [](Cuts& form) { return form.calculations.CalcChipThickness(); };
-    const Routine force = [](Cuts& form) { return form.calculations.CalcForce(); };
-    const Routine power = [](Cuts& form) { return form.calculations.CalcPower(); };
-    const Texts powerInputs = {{"BaseD", "20"},    {"BaseB", "10"},          {"BaseT", "2"},
-                               {"BaseVc", "100"},  {"EditStn", "1000"},      {"EditStVf", "300"},
-                               {"EditStP", "500"}, {"ComboBoxStkpd", "0.80"}};
-    const struct {
-        const char* field;
-        const char* comma;
-        const char* point;
-        Routine routine;
-        Texts other;   // inputs typed besides
-        Texts results; // some of what both forms write
-    } cases[] = {
-        {"BaseD", "12,5", "12.5", speed, {{"EditStn", "1000"}}, {{"EditStVc", "39.270"}}},
-        {"BaseD", "25,5", "25.5", all, {}, {{"EditStn", "6990.335"}}},
-        {"BaseD", " 12,5 мм", "12.5", chip, {{"EditStfz", "0.3"}}, {{"EditSthm2", "0.32863353"}}},
-        {"BaseB",
-         "12,5",
-         "12.5",
-         removal,
-         {{"BaseT", "5"}, {"EditStVf", "1000"}},
-         {{"EditStQ", "62.50000"}}},
-        {"BaseB",
-         "1,2,3",
-         "1.2",
-         removal,
-         {{"BaseT", "5"}, {"EditStVf", "1000"}},
-         {{"EditStQ", "6.00000"}}},
-        {"BaseT",
-         "2,5",
-         "2.5",
-         force,
-         {{"BaseD", "20"}, {"Basefz", "0.1"}, {"EditStn", "1000"}},
-         {}},
-        {"BaseVc", "100,5", "100.5", all, {}, {{"EditStVc", "100.500"}}},
-        {"BaseVc", "1,5e2", "150", power, powerInputs, {}},
-        {"Basefz", "0,05", "0.05", all, {}, {{"EditStfz", "0.05000"}}},
-        {"ComboBoxStkpd", "0,99", "0.99", power, powerInputs, {{"EditStPn1", "0.05051"}}},
-        {"EditStn", "1500,5", "1500.5", speed, {}, {{"EditStVc", "141.419"}}},
-        {"EditStVf", "1000,5", "1000.5", feed, {{"EditStn", "1000"}}, {{"EditStfz", "0.33350"}}},
-        {"EditStfz", "0,3", "0.3", chip, {}, {{"EditSthm2", "0.21213203"}}},
-        {"EditStP", "350,5", "350.5", power, powerInputs, {{"EditStM", "3.50500"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " '" + c.comma + "'");
-        Cuts withComma;
-        withComma.Type(With(c.other, {{c.field, c.comma}}));
-        Cuts withPoint;
-        withPoint.Type(With(c.other, {{c.field, c.point}}));
-        EXPECT_EQ(c.routine(withComma), c.routine(withPoint));
-        EXPECT_EQ(withComma.TextsNow(), With(withPoint.TextsNow(), {{c.field, c.comma}}));
-        EXPECT_EQ(withComma.CallsNow(), withPoint.CallsNow());
-        for (const auto& [name, text] : c.results)
-            EXPECT_EQ(withComma.TextsNow().at(name), text) << name;
-    }
+TEST_P(DecimalComma, ReadsAsAPointInEveryRealInput) {
+    const CommaCase& c = GetParam();
+    SCOPED_TRACE(std::string(c.field) + " '" + c.comma + "'");
+    Cuts withComma;
+    withComma.Type(With(c.other, {{c.field, c.comma}}));
+    Cuts withPoint;
+    withPoint.Type(With(c.other, {{c.field, c.point}}));
+    EXPECT_EQ(c.routine(withComma), c.routine(withPoint));
+    EXPECT_EQ(withComma.TextsNow(), With(withPoint.TextsNow(), {{c.field, c.comma}}));
+    EXPECT_EQ(withComma.CallsNow(), withPoint.CallsNow());
+    for (const auto& [name, text] : c.results)
+        EXPECT_EQ(withComma.TextsNow().at(name), text) << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(CutsCalculations, DecimalComma, ::testing::ValuesIn(kCommaCases),
+                         testing_rows::kByName);
 
 // A whole number of teeth reads as such, whatever its form; any other count
 // is refused with the message for a bad z rather than cut to a whole number
@@ -548,50 +622,55 @@ TEST(CutsCalculations, LinkIconsCopyTheTextAsItStands) {
     EXPECT_TRUE(form.CallsNow().empty());
 }
 
+struct FaultCase {
+    const char* name;
+    Texts typed;
+    Routine run;
+    const char* error;
+    Texts written;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const FaultCase kFaultCases[] = {
+    {"cutting speed typed as 1e400, beyond the double range",
+     {{"BaseVc", "1e400"}},
+     kAll,
+     common::kOverflowText,
+     {}},
+    {"a diameter too small to divide by", {{"BaseD", "1e-320"}}, kAll, common::kOverflowText, {}},
+    {"the chain keeps its speeds when the removal rate overflows",
+     {{"BaseB", "1e300"}, {"BaseT", "1e300"}},
+     kAll,
+     common::kOverflowText,
+     kChainSpeedAndFeed},
+    {"power: ways 1 and 2 written before the torque overflows",
+     {{"BaseD", "1e200"}, {"EditStn", "1000"}, {"EditStVf", "1"}, {"EditStP", "1e200"}},
+     kPower,
+     common::kOverflowText,
+     {{"EditStPn1", "5.35714e+194"}, {"EditStPn2", "9.15033e+197"}}},
+    {"spindle speed and diameter of 1e200",
+     {{"BaseD", "1e200"}, {"EditStn", "1e200"}},
+     kSpeed,
+     common::kOverflowText,
+     {}},
+};
+
+class ArithmeticBeyondTheDoubleRange : public ::testing::TestWithParam<FaultCase> {};
+
 // Beyond the double range a routine ends at the failing operation with the
 // framework's text; what it wrote before stays.
-TEST(CutsCalculations, ArithmeticBeyondTheDoubleRangeEndsTheRoutine) {
-    struct FaultCase {
-        const char* name;
-        Texts typed;
-        common::Outcome (*run)(Cuts&);
-        const char* error;
-        Texts written;
-    };
-    const FaultCase cases[] = {
-        {"cutting speed typed as 1e400, beyond the double range",
-         {{"BaseVc", "1e400"}},
-         [](Cuts& f) { return f.calculations.CalcAll(); },
-         common::kOverflowText,
-         {}},
-        {"a diameter too small to divide by",
-         {{"BaseD", "1e-320"}},
-         [](Cuts& f) { return f.calculations.CalcAll(); },
-         common::kOverflowText,
-         {}},
-        {"the chain keeps its speeds when the removal rate overflows",
-         {{"BaseB", "1e300"}, {"BaseT", "1e300"}},
-         [](Cuts& f) { return f.calculations.CalcAll(); },
-         common::kOverflowText,
-         kChainSpeedAndFeed},
-        {"power: ways 1 and 2 written before the torque overflows",
-         {{"BaseD", "1e200"}, {"EditStn", "1000"}, {"EditStVf", "1"}, {"EditStP", "1e200"}},
-         [](Cuts& f) { return f.calculations.CalcPower(); },
-         common::kOverflowText,
-         {{"EditStPn1", "5.35714e+194"}, {"EditStPn2", "9.15033e+197"}}},
-        {"spindle speed and diameter of 1e200",
-         {{"BaseD", "1e200"}, {"EditStn", "1e200"}},
-         [](Cuts& f) { return f.calculations.CalcSpeed(); },
-         common::kOverflowText,
-         {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Cuts form;
-        form.Type(c.typed);
-        EXPECT_EQ(c.run(form), common::Outcome::Fault(c.error));
-        EXPECT_EQ(form.TextsNow(), With(With(kStart, c.typed), c.written));
-    }
+TEST_P(ArithmeticBeyondTheDoubleRange, EndsTheRoutine) {
+    const FaultCase& c = GetParam();
+    Cuts form;
+    form.Type(c.typed);
+    EXPECT_EQ(c.run(form), common::Outcome::Fault(c.error));
+    EXPECT_EQ(form.TextsNow(), With(With(kStart, c.typed), c.written));
 }
+
+INSTANTIATE_TEST_SUITE_P(CutsCalculations, ArithmeticBeyondTheDoubleRange,
+                         ::testing::ValuesIn(kFaultCases), testing_rows::kByName);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "common/Errors.h"
 #include "common/Outcome.h"
+#include "tests/support/TableRows.h"
 #include "vector/VectorFields.h"
 #include "vector/VectorTexts.h"
 
@@ -55,71 +56,166 @@ void ExpectShown(const OpenedPanel& panel, const Shown& s, const std::string& co
     EXPECT_EQ(panel.Text(VectorField::K), s.k) << context;
 }
 
-TEST(VectorPanel, VectorToAnglesShowsTheUnitVectorAndItsAngles) {
-    struct Case {
-        const char *i, *j, *k;
-        Shown shown;
-    };
-    const Case cases[] = {
-        {"0", "0", "0", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
-        {"1", "1", "1", {"54.7356", "45.0000", "1.0000", "0.577350", "0.577350", "0.577350"}},
-        {"3", "4", "0", {"90.0000", "53.1301", "1.0000", "0.600000", "0.800000", "0.000000"}},
-        {"0", "-1", "0", {"90.0000", "270.0000", "1.0000", "0.000000", "-1.000000", "0.000000"}},
-        {"-1", "0", "0", {"90.0000", "180.0000", "1.0000", "-1.000000", "0.000000", "0.000000"}},
-        {"1", "-1", "0", {"90.0000", "315.0000", "1.0000", "0.707107", "-0.707107", "0.000000"}},
-        {"0", "0", "5", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
-        {"1", "-0.0000001", "0", {"90.0000", "0.0000", "1.0000", "1.000000", nullptr, "0.000000"}},
-        // Along -k Theta is the top of its range, not 0.
-        {"0", "0", "-1", {"180.0000", "0.0000", "1.0000", "0.000000", "0.000000", "-1.000000"}},
-        // Within the tolerance of unit length: not normalised, and no arccosine fault.
-        {"0", "0", "1.0000005", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000001"}},
-        {"0,6", "0,8", "", {"90.0000", "53.1301", "1.0000", "0.600000", "0.800000", "0.000000"}},
-    };
-    for (const auto& c : cases) {
-        OpenedPanel panel;
-        panel.Select(Direction::VectorToAngles);
-        panel.TypeField(VectorField::I, c.i);
-        panel.TypeField(VectorField::J, c.j);
-        panel.TypeField(VectorField::K, c.k);
-        EXPECT_EQ(panel.Panel().btCalcSfClick(), kDone);
-        ExpectShown(panel, c.shown, std::string(c.i) + "," + c.j + "," + c.k);
-    }
+struct ComponentsCase {
+    const char* name;
+    const char *i, *j, *k;
+    Shown shown;
+};
+
+const ComponentsCase kComponentsCases[] = {
+    {"Zero", "0", "0", "0", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
+    {"Diagonal",
+     "1",
+     "1",
+     "1",
+     {"54.7356", "45.0000", "1.0000", "0.577350", "0.577350", "0.577350"}},
+    {"InPlane",
+     "3",
+     "4",
+     "0",
+     {"90.0000", "53.1301", "1.0000", "0.600000", "0.800000", "0.000000"}},
+    {"MinusJ",
+     "0",
+     "-1",
+     "0",
+     {"90.0000", "270.0000", "1.0000", "0.000000", "-1.000000", "0.000000"}},
+    {"MinusI",
+     "-1",
+     "0",
+     "0",
+     {"90.0000", "180.0000", "1.0000", "-1.000000", "0.000000", "0.000000"}},
+    {"FourthQuadrant",
+     "1",
+     "-1",
+     "0",
+     {"90.0000", "315.0000", "1.0000", "0.707107", "-0.707107", "0.000000"}},
+    {"LongK", "0", "0", "5", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
+    {"TinyMinusJ",
+     "1",
+     "-0.0000001",
+     "0",
+     {"90.0000", "0.0000", "1.0000", "1.000000", nullptr, "0.000000"}},
+    // Along -k Theta is the top of its range, not 0.
+    {"MinusK",
+     "0",
+     "0",
+     "-1",
+     {"180.0000", "0.0000", "1.0000", "0.000000", "0.000000", "-1.000000"}},
+    // Within the tolerance of unit length: not normalised, and no arccosine fault.
+    {"NearlyUnit",
+     "0",
+     "0",
+     "1.0000005",
+     {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000001"}},
+    {"CommasAndEmptyK",
+     "0,6",
+     "0,8",
+     "",
+     {"90.0000", "53.1301", "1.0000", "0.600000", "0.800000", "0.000000"}},
+};
+
+class VectorToAngles : public ::testing::TestWithParam<ComponentsCase> {};
+
+TEST_P(VectorToAngles, ShowsTheUnitVectorAndItsAngles) {
+    const ComponentsCase& c = GetParam();
+    OpenedPanel panel;
+    panel.Select(Direction::VectorToAngles);
+    panel.TypeField(VectorField::I, c.i);
+    panel.TypeField(VectorField::J, c.j);
+    panel.TypeField(VectorField::K, c.k);
+    EXPECT_EQ(panel.Panel().btCalcSfClick(), kDone);
+    ExpectShown(panel, c.shown, std::string(c.i) + "," + c.j + "," + c.k);
 }
 
-TEST(VectorPanel, AnglesToVectorShowsTheReducedAnglesAndTheVector) {
-    struct Case {
-        const char *theta, *phi, *r;
-        Shown shown;
-    };
-    const Case cases[] = {
-        {"90", "90", "", {"90.0000", "90.0000", "1.0000", "0.000000", "1.000000", "0.000000"}},
-        {"45", "370", "7", {"45.0000", "10.0000", "1.0000", "0.696364", "0.122788", "0.707107"}},
-        // Theta beyond 0..180 turns the direction over: the shown angles are
-        // those of the direction typed.
-        {"200", "0", "", {"160.0000", "180.0000", "1.0000", "-0.342020", nullptr, "-0.939693"}},
-        {"-200", "0", "", {"160.0000", "0.0000", "1.0000", "0.342020", "0.000000", "-0.939693"}},
-        {"540", "0", "", {"180.0000", "0.0000", "1.0000", "0.000000", "0.000000", "-1.000000"}},
-        {"300", "90", "", {"60.0000", "270.0000", "1.0000", "-0.000000", "-0.866025", "0.500000"}},
-        {"-30", "0", "", {"30.0000", "180.0000", "1.0000", "-0.500000", nullptr, "0.866025"}},
-        {"45", "-90", "", {"45.0000", "270.0000", "1.0000", "0.000000", "-0.707107", "0.707107"}},
-        {"179.9999",
-         "0",
-         "",
-         {"179.9999", "0.0000", "1.0000", "0.000002", "0.000000", "-1.000000"}},
-        {"12,5", "0", "", {"12.5000", "0.0000", "1.0000", "0.216440", "0.000000", "0.976296"}},
-        {"180", "0", "", {"180.0000", "0.0000", "1.0000", "0.000000", "0.000000", "-1.000000"}},
-        {"abc", "7 apples", "", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
-        {"1,5e2", "0", "", {"150.0000", "0.0000", "1.0000", "0.500000", "0.000000", "-0.866025"}},
-    };
-    for (const auto& c : cases) {
-        OpenedPanel panel;
-        panel.TypeField(VectorField::Theta, c.theta);
-        panel.TypeField(VectorField::Phi, c.phi);
-        panel.TypeField(VectorField::R, c.r);
-        EXPECT_EQ(panel.Panel().btCalcSfClick(), kDone);
-        ExpectShown(panel, c.shown, std::string(c.theta) + "," + c.phi + "," + c.r);
-    }
+INSTANTIATE_TEST_SUITE_P(VectorPanel, VectorToAngles, ::testing::ValuesIn(kComponentsCases),
+                         testing_rows::kByName);
+
+struct AnglesCase {
+    const char* name;
+    const char *theta, *phi, *r;
+    Shown shown;
+};
+
+const AnglesCase kAnglesCases[] = {
+    {"J", "90", "90", "", {"90.0000", "90.0000", "1.0000", "0.000000", "1.000000", "0.000000"}},
+    {"PhiBeyondTurnAndR",
+     "45",
+     "370",
+     "7",
+     {"45.0000", "10.0000", "1.0000", "0.696364", "0.122788", "0.707107"}},
+    // Theta beyond 0..180 turns the direction over: the shown angles are
+    // those of the direction typed.
+    {"ThetaBeyond180",
+     "200",
+     "0",
+     "",
+     {"160.0000", "180.0000", "1.0000", "-0.342020", nullptr, "-0.939693"}},
+    {"ThetaBelowMinus180",
+     "-200",
+     "0",
+     "",
+     {"160.0000", "0.0000", "1.0000", "0.342020", "0.000000", "-0.939693"}},
+    {"ThetaThreeHalfTurns",
+     "540",
+     "0",
+     "",
+     {"180.0000", "0.0000", "1.0000", "0.000000", "0.000000", "-1.000000"}},
+    {"ThetaBeyond180WithPhi",
+     "300",
+     "90",
+     "",
+     {"60.0000", "270.0000", "1.0000", "-0.000000", "-0.866025", "0.500000"}},
+    {"NegativeTheta",
+     "-30",
+     "0",
+     "",
+     {"30.0000", "180.0000", "1.0000", "-0.500000", nullptr, "0.866025"}},
+    {"NegativePhi",
+     "45",
+     "-90",
+     "",
+     {"45.0000", "270.0000", "1.0000", "0.000000", "-0.707107", "0.707107"}},
+    {"ThetaJustBelow180",
+     "179.9999",
+     "0",
+     "",
+     {"179.9999", "0.0000", "1.0000", "0.000002", "0.000000", "-1.000000"}},
+    {"CommaTheta",
+     "12,5",
+     "0",
+     "",
+     {"12.5000", "0.0000", "1.0000", "0.216440", "0.000000", "0.976296"}},
+    {"Theta180",
+     "180",
+     "0",
+     "",
+     {"180.0000", "0.0000", "1.0000", "0.000000", "0.000000", "-1.000000"}},
+    {"Words",
+     "abc",
+     "7 apples",
+     "",
+     {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
+    {"CommaExponent",
+     "1,5e2",
+     "0",
+     "",
+     {"150.0000", "0.0000", "1.0000", "0.500000", "0.000000", "-0.866025"}},
+};
+
+class AnglesToVector : public ::testing::TestWithParam<AnglesCase> {};
+
+TEST_P(AnglesToVector, ShowsTheReducedAnglesAndTheVector) {
+    const AnglesCase& c = GetParam();
+    OpenedPanel panel;
+    panel.TypeField(VectorField::Theta, c.theta);
+    panel.TypeField(VectorField::Phi, c.phi);
+    panel.TypeField(VectorField::R, c.r);
+    EXPECT_EQ(panel.Panel().btCalcSfClick(), kDone);
+    ExpectShown(panel, c.shown, std::string(c.theta) + "," + c.phi + "," + c.r);
 }
+
+INSTANTIATE_TEST_SUITE_P(VectorPanel, AnglesToVector, ::testing::ValuesIn(kAnglesCases),
+                         testing_rows::kByName);
 
 TEST(VectorPanel, HugeValuesNeverWriteBeyondTheFieldOrHang) {
     OpenedPanel panel;
@@ -130,56 +226,67 @@ TEST(VectorPanel, HugeValuesNeverWriteBeyondTheFieldOrHang) {
         EXPECT_LE(text.size(), 79u) << text;
 }
 
-TEST(VectorPanel, OverflowEndsTheCalculationBeforeAnyResultIsWritten) {
-    struct Case {
-        const char* i;
-        const char* error;
-    };
-    const Case cases[] = {{"1e200", "Floating point overflow"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.i);
-        OpenedPanel panel;
-        panel.Select(Direction::VectorToAngles);
-        panel.TypeField(VectorField::Theta, "12");
-        panel.TypeField(VectorField::I, c.i);
-        panel.TypeField(VectorField::J, "0,5");
-        EXPECT_EQ(panel.Panel().btCalcSfClick(), common::Outcome::Fault(c.error));
-        EXPECT_EQ(panel.Text(VectorField::I), c.i);
-        EXPECT_EQ(panel.Text(VectorField::J), "0.5"); // the comma-to-point step stays
-        EXPECT_EQ(panel.Text(VectorField::Theta), "12");
-    }
+struct OverflowCase {
+    const char* name;
+    const char* i;
+    const char* error;
+};
+
+const OverflowCase kOverflowCases[] = {{"HugeI", "1e200", "Floating point overflow"}};
+
+class OverflowEndsTheCalculation : public ::testing::TestWithParam<OverflowCase> {};
+
+TEST_P(OverflowEndsTheCalculation, BeforeAnyResultIsWritten) {
+    const OverflowCase& c = GetParam();
+    OpenedPanel panel;
+    panel.Select(Direction::VectorToAngles);
+    panel.TypeField(VectorField::Theta, "12");
+    panel.TypeField(VectorField::I, c.i);
+    panel.TypeField(VectorField::J, "0,5");
+    EXPECT_EQ(panel.Panel().btCalcSfClick(), common::Outcome::Fault(c.error));
+    EXPECT_EQ(panel.Text(VectorField::I), c.i);
+    EXPECT_EQ(panel.Text(VectorField::J), "0.5"); // the comma-to-point step stays
+    EXPECT_EQ(panel.Text(VectorField::Theta), "12");
 }
+
+INSTANTIATE_TEST_SUITE_P(VectorPanel, OverflowEndsTheCalculation,
+                         ::testing::ValuesIn(kOverflowCases), testing_rows::kByName);
+
+struct BeyondCase {
+    const char* name;
+    Direction selected;
+    VectorField field; // typed over "0,5"
+    const char* line;  // typed instead when not null
+};
+
+const BeyondCase kBeyondCases[] = {
+    {"Theta", Direction::AnglesToVector, VectorField::Theta, nullptr},
+    {"RAfterThetaAndPhi", Direction::AnglesToVector, VectorField::R, nullptr},
+    {"I", Direction::VectorToAngles, VectorField::I, nullptr},
+    {"KAfterIAndJ", Direction::VectorToAngles, VectorField::K, nullptr},
+    {"TheLineInTab0", Direction::AnglesToVector, VectorField::Theta, "1e400 30"},
+    {"TheLineInTab1", Direction::VectorToAngles, VectorField::I, "1 -1e999 0"},
+};
+
+class BeyondTheDoubleRange : public ::testing::TestWithParam<BeyondCase> {};
 
 // A number beyond the double range, in a field or in the line, ends the
 // handler as an overflow before any field is written.
-TEST(VectorPanel, ANumberBeyondTheDoubleRangeIsAnOverflowAndWritesNothing) {
-    struct Case {
-        const char* name;
-        Direction selected;
-        VectorField field; // typed over "0,5"
-        const char* line;  // typed instead when not null
-    };
-    const Case cases[] = {
-        {"theta", Direction::AnglesToVector, VectorField::Theta, nullptr},
-        {"r after theta and phi", Direction::AnglesToVector, VectorField::R, nullptr},
-        {"i", Direction::VectorToAngles, VectorField::I, nullptr},
-        {"k after i and j", Direction::VectorToAngles, VectorField::K, nullptr},
-        {"the line in tab 0", Direction::AnglesToVector, VectorField::Theta, "1e400 30"},
-        {"the line in tab 1", Direction::VectorToAngles, VectorField::I, "1 -1e999 0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        OpenedPanel panel;
-        panel.Select(c.selected);
-        for (const direction::VectorFieldNames& names : direction::kVectorFieldNames)
-            panel.TypeField(names.field, "0,5");
-        if (!c.line)
-            panel.TypeField(c.field, "1e400");
-        const auto typed = panel.Texts();
-        EXPECT_EQ(c.line ? panel.Type(c.line) : panel.Panel().btCalcSfClick(), kOverflow);
-        EXPECT_EQ(panel.Texts(), typed);
-    }
+TEST_P(BeyondTheDoubleRange, IsAnOverflowAndWritesNothing) {
+    const BeyondCase& c = GetParam();
+    OpenedPanel panel;
+    panel.Select(c.selected);
+    for (const direction::VectorFieldNames& names : direction::kVectorFieldNames)
+        panel.TypeField(names.field, "0,5");
+    if (!c.line)
+        panel.TypeField(c.field, "1e400");
+    const auto typed = panel.Texts();
+    EXPECT_EQ(c.line ? panel.Type(c.line) : panel.Panel().btCalcSfClick(), kOverflow);
+    EXPECT_EQ(panel.Texts(), typed);
 }
+
+INSTANTIATE_TEST_SUITE_P(VectorPanel, BeyondTheDoubleRange, ::testing::ValuesIn(kBeyondCases),
+                         testing_rows::kByName);
 
 TEST(VectorPanel, AnInfiniteAngleEndsTheCalculation) {
     OpenedPanel panel;
@@ -215,38 +322,38 @@ TEST(VectorPanel, TheLineFeedsTheFieldsOfTheSelectedTab) {
     EXPECT_GT(rows, 0);
 }
 
+struct LineCase {
+    const char* name;
+    Direction selected;
+    const char* line;
+    Shown shown;
+};
+
 // Lines the command line refuses, which the window still answers.
-TEST(VectorPanel, TheLineFeedsTheComponentsInTab1) {
-    struct Case {
-        const char* line;
-        Shown shown;
-    };
-    const Case cases[] = {
-        {"", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
-    };
-    for (const auto& c : cases) {
-        OpenedPanel panel;
-        panel.Select(Direction::VectorToAngles);
-        EXPECT_EQ(panel.Type(c.line), kDone);
-        ExpectShown(panel, c.shown, c.line);
-        EXPECT_EQ(panel.Line(), c.line); // the box itself is not changed
-    }
+const LineCase kRefusedLineCases[] = {
+    {"EmptyInTab1",
+     Direction::VectorToAngles,
+     "",
+     {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
+    {"LettersInTab0",
+     Direction::AnglesToVector,
+     "abc",
+     {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
+};
+
+class RefusedLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(RefusedLine, FeedsTheFieldsOfTheSelectedTab) {
+    const LineCase& c = GetParam();
+    OpenedPanel panel;
+    panel.Select(c.selected);
+    EXPECT_EQ(panel.Type(c.line), kDone);
+    ExpectShown(panel, c.shown, c.line);
+    EXPECT_EQ(panel.Line(), c.line); // the box itself is not changed
 }
 
-TEST(VectorPanel, TheLineFeedsTheAnglesInTab0) {
-    struct Case {
-        const char* line;
-        Shown shown;
-    };
-    const Case cases[] = {
-        {"abc", {"0.0000", "0.0000", "1.0000", "0.000000", "0.000000", "1.000000"}},
-    };
-    for (const auto& c : cases) {
-        OpenedPanel panel;
-        EXPECT_EQ(panel.Type(c.line), kDone);
-        ExpectShown(panel, c.shown, c.line);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(VectorPanel, RefusedLine, ::testing::ValuesIn(kRefusedLineCases),
+                         testing_rows::kByName);
 
 TEST(VectorPanel, ALongLineIsReadWhole) {
     OpenedPanel angles;

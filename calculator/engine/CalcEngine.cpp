@@ -38,23 +38,21 @@ void PopLastCharacter(std::string& text) {
 
 } // namespace
 
-void CalcEngine::GetEditValue(std::string& value) const {
-    value.clear();
-}
-
-void CalcEngine::SetEditValue(const std::string&) {}
-
-void CalcEngine::InvalidateButton(TdxCalcButtonKind) {}
-
 std::string CalcEngine::EditValue() const {
     std::string text;
-    GetEditValue(text);
+    view_.GetEditValue(text);
     return text;
 }
 
-void CalcEngine::ButtonClick(TdxCalcButtonKind kind) {
-    if (OnButtonClick)
-        OnButtonClick(*this, kind);
+common::Outcome CalcEngine::ButtonClick(TdxCalcButtonKind kind) {
+    return common::Guarded([&] {
+        Press(kind);
+        return state_ == csError ? common::Outcome::Stopped() : common::Outcome::Done();
+    });
+}
+
+void CalcEngine::Press(TdxCalcButtonKind kind) {
+    view_.OnButtonClick(kind);
     if (state_ == csError && kind != cbCancel && kind != cbClear) {
         Error();
         return;
@@ -120,16 +118,15 @@ void CalcEngine::SetDisplay(long double value) {
     const std::string text = FormatCalcNumber(value, precision_, decimalSeparator_);
     if (EditValue() == text)
         return;
-    SetEditValue(text);
-    if (OnDisplayChange)
-        OnDisplayChange(*this);
+    view_.SetEditValue(text);
+    view_.OnDisplayChange();
 }
 
 void CalcEngine::CheckFirst() {
     if (state_ != csFirst)
         return;
     state_ = csValid;
-    SetEditValue("0");
+    view_.SetEditValue("0");
 }
 
 void CalcEngine::Clear() {
@@ -146,10 +143,9 @@ void CalcEngine::ResetOperands() {
 
 void CalcEngine::Error() {
     state_ = csError;
-    SetEditValue(sdxCalcError);
+    view_.SetEditValue(sdxCalcError);
     BeepIfEnabled();
-    if (OnError)
-        OnError(*this);
+    view_.OnError();
 }
 
 void CalcEngine::UpdateMemoryButtons() {
@@ -189,7 +185,7 @@ void CalcEngine::EnterDigit(char digit) {
     std::string text = EditValue();
     if (text == "0") {
         text.clear();
-        SetEditValue(text);
+        view_.SetEditValue(text);
     }
     // One more character for a leading minus sign.
     const std::size_t limit = static_cast<std::size_t>(std::max<int>(kMinPrecision, precision_)) +
@@ -199,7 +195,7 @@ void CalcEngine::EnterDigit(char digit) {
         return;
     }
     text += digit;
-    SetEditValue(text);
+    view_.SetEditValue(text);
 }
 
 void CalcEngine::EnterDecimal() {
@@ -208,14 +204,14 @@ void CalcEngine::EnterDecimal() {
     if (text.find(decimalSeparator_) != std::string::npos)
         return;
     text += decimalSeparator_;
-    SetEditValue(text);
+    view_.SetEditValue(text);
 }
 
 void CalcEngine::DeleteLastCharacter() {
     CheckFirst();
     std::string text = EditValue();
     PopLastCharacter(text);
-    SetEditValue(text.empty() || text == "-" ? "0" : text);
+    view_.SetEditValue(text.empty() || text == "-" ? "0" : text);
 }
 
 void CalcEngine::BinaryKey(TdxCalcButtonKind key) {
@@ -250,8 +246,8 @@ void CalcEngine::BinaryKey(TdxCalcButtonKind key) {
     }
     pendingOperation_ = key;
     operand_ = GetDisplay();
-    if ((key == cbPercent || key == cbEqual) && OnResult)
-        OnResult(*this);
+    if (key == cbPercent || key == cbEqual)
+        view_.OnResult();
 }
 
 void CalcEngine::UnaryKey(TdxCalcButtonKind key) {
@@ -274,8 +270,8 @@ void CalcEngine::UnaryKey(TdxCalcButtonKind key) {
 void CalcEngine::StoreMemory(long double value) {
     memory_ = value;
     UpdateMemoryButtons();
-    InvalidateButton(cbMC);
-    InvalidateButton(cbMR);
+    view_.InvalidateButton(cbMC);
+    view_.InvalidateButton(cbMR);
 }
 
 void CalcEngine::BeepIfEnabled() const {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "calculator/engine/CalcTypes.h"
+#include "calculator/engine/CalcView.h"
+#include "common/Outcome.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -15,25 +16,20 @@ inline constexpr const char* sdxCalcError = "Error";
 // The immediate-execution arithmetic of the desk calculator: one pending binary
 // operation, one operand register, one memory register and an error state,
 // driven by button kinds. It keeps no display text of its own: it reads and
-// writes it through GetEditValue / SetEditValue, which the keypad and the
-// drop-down field override, each with its own place for the text.
-//
-// Errors escape as exceptions for the application's error box:
-// common::ConvertError when the display text is not a number,
-// common::FloatError("Floating point overflow") when a result leaves the
-// extended range.
+// writes it through the view it is handed (CalcView), the keypad or CalcTexts.
 class CalcEngine {
 public:
-    CalcEngine() = default;
+    explicit CalcEngine(CalcView& view) : view_(view) {}
     CalcEngine(const CalcEngine&) = delete;
     CalcEngine& operator=(const CalcEngine&) = delete;
-    virtual ~CalcEngine() = default;
 
-    // One button press, whether by mouse, keyboard or code.
-    void ButtonClick(TdxCalcButtonKind kind);
+    // One button press, whether by mouse, keyboard or code. Stopped when the
+    // press leaves the engine in csError (it shows "Error" and has beeped); a
+    // Fault when the display text is not a number ("'x' is not a valid
+    // floating point value") or a result leaves the extended range ("Floating
+    // point overflow"): the press then ends where it met the fault.
+    common::Outcome ButtonClick(TdxCalcButtonKind kind);
 
-    // The display text as a number (0 in csError, and for an empty text).
-    long double GetDisplay() const;
     // Writes a number into the display, rounded to the precision in use; fires
     // OnDisplayChange only when the text actually changes.
     void SetDisplay(long double value);
@@ -79,24 +75,12 @@ public:
     const std::string& CurrencySymbol() const { return currencySymbol_; }
     void SetCurrencySymbol(std::string symbol) { currencySymbol_ = std::move(symbol); }
 
-    // Events; each is called only when set. OnButtonClick may replace the kind.
-    std::function<void(CalcEngine& sender, TdxCalcButtonKind& kind)> OnButtonClick;
-    std::function<void(CalcEngine& sender)> OnDisplayChange;
-    std::function<void(CalcEngine& sender)> OnError;
-    std::function<void(CalcEngine& sender)> OnResult;
-
-    // Where the display text lives; the base has none (reads empty, writes
-    // nowhere).
-    virtual void GetEditValue(std::string& value) const;
-    virtual void SetEditValue(const std::string& value);
-
-protected:
-    // Repaints one button after the engine changed how it looks; the base has
-    // nothing to paint.
-    virtual void InvalidateButton(TdxCalcButtonKind kind);
-
 private:
     std::string EditValue() const;
+    // The display text as a number (0 in csError, and for an empty text);
+    // throws common::ConvertError when it is none.
+    long double GetDisplay() const;
+    void Press(TdxCalcButtonKind kind);
     void EnterDigit(char digit);
     void EnterDecimal();
     void DeleteLastCharacter();
@@ -105,6 +89,7 @@ private:
     void StoreMemory(long double value);
     void BeepIfEnabled() const;
 
+    CalcView& view_;
     TdxCalcState state_ = csFirst;
     TdxCalcButtonKind pendingOperation_ = cbEqual;
     long double operand_ = 0;

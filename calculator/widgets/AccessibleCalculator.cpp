@@ -3,6 +3,7 @@
 #include "calculator/widgets/CalcDisplay.h"
 #include "calculator/widgets/CustomCalculator.h"
 #include "ui/AccessibleButtons.h"
+#include "ui/Handler.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -31,10 +32,12 @@ public:
     QString ButtonName(int index) const override { return Keypad()->ButtonCaption(Kind(index)); }
     QRect ButtonRect(int index) const override { return Keypad()->ButtonRect(Kind(index)); }
     bool ButtonUnavailable(int index) const override {
-        return Keypad()->IsButtonGrayed(Kind(index));
+        return Keypad()->Engine().IsButtonGrayed(Kind(index));
     }
     bool ButtonDown(int index) const override { return Keypad()->IsButtonDown(Kind(index)); }
-    void PressButton(int index) override { Keypad()->ButtonClick(Kind(index)); }
+    void PressButton(int index) override {
+        ui::Report(Keypad()->Engine().ButtonClick(Kind(index)));
+    }
 
 private:
     static TdxCalcButtonKind Kind(int index) { return static_cast<TdxCalcButtonKind>(index); }

@@ -14,7 +14,7 @@ void TdxCalculator::setAssociate(QWidget* control) {
     associate_ = control;
     std::string text;
     GetEditValue(text);
-    if (!calculator::ParseCalcNumber(text, DecimalSeparator()))
+    if (!calculator::ParseCalcNumber(text, Engine().DecimalSeparator()))
         SetEditValue("0");
 }
 

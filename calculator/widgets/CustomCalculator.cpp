@@ -120,8 +120,8 @@ TCustomdxCalculator::TCustomdxCalculator(QWidget* parent) : QFrame(parent) {
 
 void TCustomdxCalculator::ReadRegionalSettings() {
     if (platform::Platform* system = platform::Installed()) {
-        SetDecimalSeparator(system->DecimalSeparator());
-        SetCurrencySymbol(system->CurrencySymbol());
+        engine_.SetDecimalSeparator(system->DecimalSeparator());
+        engine_.SetCurrencySymbol(system->CurrencySymbol());
     }
 }
 
@@ -169,10 +169,10 @@ void TCustomdxCalculator::CalcSize(int clientWidth, int clientHeight) {
 
 void TCustomdxCalculator::CreateLayout() {
     rects_ = calculator::CreateLayout(metrics_);
-    captionSeparator_ = DecimalSeparator();
+    captionSeparator_ = engine_.DecimalSeparator();
     down_.fill(false);
-    ResetOperands();
-    UpdateMemoryButtons();
+    engine_.ResetOperands();
+    engine_.UpdateMemoryButtons();
 }
 
 TdxCalcButtonKind TCustomdxCalculator::GetButtonKindAt(int x, int y) const {
@@ -195,6 +195,12 @@ bool TCustomdxCalculator::IsButtonDown(TdxCalcButtonKind kind) const {
     return kind < kCalcButtonCount && down_[kind];
 }
 
+void TCustomdxCalculator::GetEditValue(std::string& value) const {
+    value.clear();
+}
+
+void TCustomdxCalculator::SetEditValue(const std::string&) {}
+
 void TCustomdxCalculator::InvalidateButton(TdxCalcButtonKind kind) {
     if (kind < kCalcButtonCount)
         update(ButtonRect(kind));
@@ -210,15 +216,16 @@ void TCustomdxCalculator::SetButtonDown(TdxCalcButtonKind kind, bool down) {
 
 // ---- keyboard ----
 
-void TCustomdxCalculator::DoButtonDown(TdxCalcButtonKind kind) {
+common::Outcome TCustomdxCalculator::DoButtonDown(TdxCalcButtonKind kind) {
     if (kind == cbNone || kind == heldButton_)
-        return;
+        return common::Outcome::Done();
     DoButtonUp(heldButton_);
     heldButton_ = kind;
     SetButtonDown(kind, true);
     // Back acts per typed character (auto-repeat included), see HandleCalcKey.
-    if (kind != cbBack)
-        ButtonClick(kind);
+    if (kind == cbBack)
+        return common::Outcome::Done();
+    return engine_.ButtonClick(kind);
 }
 
 void TCustomdxCalculator::DoButtonUp(TdxCalcButtonKind kind) {
@@ -228,27 +235,31 @@ void TCustomdxCalculator::DoButtonUp(TdxCalcButtonKind kind) {
     SetButtonDown(kind, false);
 }
 
-void TCustomdxCalculator::ActOn(const KeyLookup& lookup) {
+common::Outcome TCustomdxCalculator::ActOn(const KeyLookup& lookup) {
     switch (lookup.clipboard) {
     case ClipboardAction::Copy:
-        CopyToClipboard();
-        return;
+        engine_.CopyToClipboard();
+        break;
     case ClipboardAction::Paste:
-        PasteFromClipboard();
-        return;
+        engine_.PasteFromClipboard();
+        break;
     case ClipboardAction::None:
-        DoButtonDown(lookup.button);
-        return;
+        return DoButtonDown(lookup.button);
     }
+    return common::Outcome::Done();
 }
 
-void TCustomdxCalculator::HandleCalcKey(QKeyEvent* event) {
-    ActOn(GetButtonKindKey(ToCalcKey(LatinKey(event->key())), ShiftOf(event)));
-    if (const char32_t character = TypedCharacter(event)) {
-        ActOn(GetButtonKindChar(character, DecimalSeparator()));
-        if (heldButton_ == cbBack)
-            ButtonClick(cbBack);
-    }
+common::Outcome TCustomdxCalculator::HandleCalcKey(QKeyEvent* event) {
+    const common::Outcome byKey =
+        ActOn(GetButtonKindKey(ToCalcKey(LatinKey(event->key())), ShiftOf(event)));
+    const char32_t character = TypedCharacter(event);
+    if (byKey.IsFault() || !character)
+        return byKey;
+    const common::Outcome byCharacter =
+        ActOn(GetButtonKindChar(character, engine_.DecimalSeparator()));
+    if (byCharacter.IsFault() || heldButton_ != cbBack)
+        return byCharacter;
+    return engine_.ButtonClick(cbBack);
 }
 
 // Enter and Escape go to the window's dialog keys first (its default or
@@ -273,7 +284,7 @@ void TCustomdxCalculator::keyPressEvent(QKeyEvent* event) {
             key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
         if (dialogKey && OfferToWindow(event))
             return;
-        HandleCalcKey(event);
+        ui::Report(HandleCalcKey(event));
     });
 }
 
@@ -356,7 +367,7 @@ void TCustomdxCalculator::mouseReleaseEvent(QMouseEvent* event) {
         StopTracking();
         trackedButton_ = cbNone;
         if (event->button() == Qt::LeftButton && wasDown)
-            ButtonClick(kind);
+            ui::Report(engine_.ButtonClick(kind));
     });
 }
 
@@ -422,7 +433,7 @@ void TCustomdxCalculator::DrawButtonFace(QPainter& painter, const QRect& rect,
     const QPalette& colours = palette();
     const QColor shadow = colours.color(QPalette::Active, QPalette::Dark);
     const QColor highlight = colours.color(QPalette::Active, QPalette::Light);
-    const bool grayed = IsButtonGrayed(kind);
+    const bool grayed = engine_.IsButtonGrayed(kind);
     // A grayed button is never drawn down.
     const bool down = down_[kind] && !grayed;
 

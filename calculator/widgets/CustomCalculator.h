@@ -6,6 +6,7 @@
 #include <QFrame>
 
 #include <array>
+#include <string>
 
 class QKeyEvent;
 
@@ -15,15 +16,20 @@ enum TdxButtonStyle { bsStandard, bsFlat, bsExtraFlat };
 // The keypad's outer border.
 enum TdxBorderStyle { bsNone, bsSingle };
 
-// The keypad: 27 buttons over the calculator engine. Mouse presses, keys and
-// typed characters become engine button presses; the engine reads and writes
-// the display text through GetEditValue / SetEditValue, which the placeable
-// keypad and the drop-down keypad each override.
-class TCustomdxCalculator : public QFrame, public calculator::CalcEngine {
+// The keypad: 27 buttons over the calculator engine it owns and is the view
+// of. Mouse presses, keys and typed characters become engine button presses;
+// the engine reads and writes the display text through GetEditValue /
+// SetEditValue, which the placeable keypad and the drop-down keypad each
+// override (the keypad itself has no display text: it reads empty and writes
+// nowhere).
+class TCustomdxCalculator : public QFrame, public calculator::CalcView {
     Q_OBJECT
 
 public:
     explicit TCustomdxCalculator(QWidget* parent = nullptr);
+
+    calculator::CalcEngine& Engine() { return engine_; }
+    const calculator::CalcEngine& Engine() const { return engine_; }
 
     bool AutoFontSize() const { return autoFontSize_; }
     void SetAutoFontSize(bool on);
@@ -52,13 +58,16 @@ public:
     bool IsButtonDown(calculator::TdxCalcButtonKind kind) const;
     calculator::TdxCalcButtonKind HotButton() const { return hotButton_; }
 
-    // Keyboard press and release of a button.
-    void DoButtonDown(calculator::TdxCalcButtonKind kind);
+    // Keyboard press and release of a button; the press returns how the
+    // engine's press ended.
+    common::Outcome DoButtonDown(calculator::TdxCalcButtonKind kind);
     void DoButtonUp(calculator::TdxCalcButtonKind kind);
     // Mouse tracking: the tracked button is down while the point is over it.
     void TrackButton(int x, int y);
     void StopTracking();
 
+    void GetEditValue(std::string& value) const override;
+    void SetEditValue(const std::string& value) override;
     void InvalidateButton(calculator::TdxCalcButtonKind kind) override;
 
     // Lays out again for the present client area (after a border change).
@@ -77,8 +86,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    // Looks a key up in the key and character tables and acts on it.
-    void HandleCalcKey(QKeyEvent* event);
+    // Looks a key up in the key and character tables and acts on it; the
+    // first press that faults ends it.
+    common::Outcome HandleCalcKey(QKeyEvent* event);
     void ReadRegionalSettings();
     // Lets go of the held, tracked and hot buttons, as when the keypad closes.
     void ReleaseInput();
@@ -86,10 +96,11 @@ protected:
 private:
     void PaintButton(QPainter& screen, calculator::TdxCalcButtonKind kind);
     void DrawButtonFace(QPainter& painter, const QRect& rect, calculator::TdxCalcButtonKind kind);
-    void ActOn(const calculator::KeyLookup& lookup);
+    common::Outcome ActOn(const calculator::KeyLookup& lookup);
     bool OfferToWindow(const QKeyEvent* event);
     void SetButtonDown(calculator::TdxCalcButtonKind kind, bool down);
 
+    calculator::CalcEngine engine_{*this};
     calculator::CalcMetrics metrics_;
     calculator::ButtonRects rects_;
     std::array<bool, calculator::kCalcButtonCount> down_{};

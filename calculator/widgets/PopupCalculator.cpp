@@ -22,10 +22,10 @@ TdxPopupCalculator::TdxPopupCalculator(QLineEdit* field, const TdxPopupSettings&
 }
 
 void TdxPopupCalculator::ApplySettings() {
-    SetBeepOnError(settings_.beepOnError);
+    Engine().SetBeepOnError(settings_.beepOnError);
     SetButtonStyle(settings_.buttonStyle);
     SetShowButtonFrame(settings_.showButtonFrame);
-    SetPrecision(settings_.precision);
+    Engine().SetPrecision(settings_.precision);
 }
 
 void TdxPopupCalculator::setPopupBorder(TdxPopupBorder border) {
@@ -57,7 +57,7 @@ void TdxPopupCalculator::GetEditValue(std::string& value) const {
     value = field_->text().toStdString();
     for (char& c : value)
         if (c == '.' || c == ',')
-            c = DecimalSeparator();
+            c = Engine().DecimalSeparator();
 }
 
 void TdxPopupCalculator::SetEditValue(const std::string& value) {
@@ -85,9 +85,11 @@ void TdxPopupCalculator::keyPressEvent(QKeyEvent* event) {
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
         const bool closeAfter =
             enter || (settings_.quickClose && event->text() == QStringLiteral("="));
-        HandleCalcKey(event);
-        if (closeAfter)
+        const common::Outcome outcome = HandleCalcKey(event);
+        // A fault leaves the keypad open under the error box.
+        if (closeAfter && !outcome.IsFault())
             HidePopup();
+        ui::Report(outcome);
     });
 }
 

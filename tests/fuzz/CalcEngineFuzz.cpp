@@ -2,7 +2,7 @@
 
 #include "tests/fuzz/FuzzInput.h"
 
-#include "calculator/engine/CalcEngine.h"
+#include "calculator/engine/CalcTexts.h"
 #include "common/Errors.h"
 #include "platform/FakePlatform.h"
 
@@ -15,13 +15,6 @@ namespace fuzz {
 namespace {
 
 using namespace calculator;
-
-class Display : public CalcEngine {
-public:
-    void GetEditValue(std::string& value) const override { value = text; }
-    void SetEditValue(const std::string& value) override { text = value; }
-    std::string text = "0";
-};
 
 using Input = FuzzInput;
 
@@ -50,11 +43,18 @@ std::size_t LongestEngineText(const CalcEngine& calc) {
     return std::max(entry, result) + 1;
 }
 
+// The faults a press may end with: a display text that is no number, reported
+// to the user with nothing broken, and an overflow.
+bool IsExpectedFault(std::string_view text) {
+    return text == common::kOverflowText || text.ends_with("' is not a valid floating point value");
+}
+
 } // namespace
 
 std::optional<std::string> RunCalcEngineInput(const std::uint8_t* data, std::size_t size) {
     platform::ScopedFakePlatform platform;
-    Display calc;
+    CalcTexts texts;
+    CalcEngine& calc = texts.Engine();
     Input input(data, size);
     calc.SetPrecision(input.Byte());
     const std::uint8_t options = input.Byte();
@@ -68,39 +68,37 @@ std::optional<std::string> RunCalcEngineInput(const std::uint8_t* data, std::siz
     while (!input.AtEnd()) {
         const int step = input.Byte() % 34;
         bool pressed = false;
-        try {
-            if (step <= cbNone) {
-                pressed = true;
-                calc.ButtonClick(static_cast<TdxCalcButtonKind>(step));
-            } else if (step == 28) {
-                calc.text = input.Text();
-                outsideLength = calc.text.size();
-            } else if (step == 29) {
-                platform.clipboard = input.Text();
-                calc.PasteFromClipboard();
-            } else if (step == 30) {
-                calc.CopyToClipboard();
-                if (platform.clipboard != calc.text)
-                    return "copy put \"" + platform.clipboard + "\" for \"" + calc.text + '"';
-            } else if (step == 31) {
-                calc.ResetOperands();
-                calc.UpdateMemoryButtons();
-            } else if (step == 32) {
-                calc.SetDecimalSeparator(calc.DecimalSeparator() == ',' ? '.' : ',');
-            } else {
-                calc.SetDisplay(HostNumber(input));
-            }
-        } catch (const common::ConvertError&) {
-            // a display text that is no number: reported to the user, nothing broken
-        } catch (const common::FloatError& error) {
-            if (std::string_view(error.what()) != common::kOverflowText)
-                return std::string("unexpected arithmetic fault: ") + error.what();
+        if (step <= cbNone) {
+            pressed = true;
+            const common::Outcome outcome = calc.ButtonClick(static_cast<TdxCalcButtonKind>(step));
+            if (outcome.IsFault() && !IsExpectedFault(outcome.Text()))
+                return "unexpected fault: " + outcome.Text();
+            if ((outcome.How() == common::Outcome::Kind::Stopped) != (calc.State() == csError))
+                return "a press stopped outside csError, or not in it";
+        } else if (step == 28) {
+            texts.Type(input.Text());
+            outsideLength = texts.Display().size();
+        } else if (step == 29) {
+            platform.clipboard = input.Text();
+            calc.PasteFromClipboard();
+        } else if (step == 30) {
+            calc.CopyToClipboard();
+            if (platform.clipboard != texts.Display())
+                return "copy put \"" + platform.clipboard + "\" for \"" + texts.Display() + '"';
+        } else if (step == 31) {
+            calc.ResetOperands();
+            calc.UpdateMemoryButtons();
+        } else if (step == 32) {
+            calc.SetDecimalSeparator(calc.DecimalSeparator() == ',' ? '.' : ',');
+        } else {
+            calc.SetDisplay(HostNumber(input));
         }
 
-        if (pressed && calc.State() == csError && calc.text != sdxCalcError)
-            return "csError shows \"" + calc.text + '"';
-        if (calc.text.size() > std::max(LongestEngineText(calc), outsideLength + 2))
-            return "display text too long: \"" + calc.text + '"';
+        const std::string& text = texts.Display();
+        if (pressed && calc.State() == csError && text != sdxCalcError)
+            return "csError shows \"" + text + '"';
+        if (text.size() > std::max(LongestEngineText(calc), outsideLength + 2))
+            return "display text too long: \"" + text + '"';
         if (!std::isfinite(calc.GetMemory()) || !std::isfinite(calc.Operand()))
             return "a register holds no finite number";
         if (calc.IsButtonGrayed(cbMC) != (calc.GetMemory() == 0))

@@ -134,14 +134,14 @@ TEST_F(DropDownTest, OpeningKeysAndClosingKeys) {
 
 TEST_F(DropDownTest, MemoryNeverSurvivesAnOpening) {
     TdxPopupCalculator* popup = Open("12");
-    EXPECT_TRUE(popup->IsButtonGrayed(cbMC));
+    EXPECT_TRUE(popup->Engine().IsButtonGrayed(cbMC));
     Key(popup, Qt::Key_M, "\x0d", Qt::ControlModifier); // Ctrl+M: MS
-    EXPECT_FALSE(popup->IsButtonGrayed(cbMC));
-    EXPECT_FALSE(popup->IsButtonGrayed(cbMR));
+    EXPECT_FALSE(popup->Engine().IsButtonGrayed(cbMC));
+    EXPECT_FALSE(popup->Engine().IsButtonGrayed(cbMR));
     Key(popup, Qt::Key_Escape);
     Open("12");
-    EXPECT_TRUE(popup->IsButtonGrayed(cbMC));
-    EXPECT_TRUE(popup->IsButtonGrayed(cbMR));
+    EXPECT_TRUE(popup->Engine().IsButtonGrayed(cbMC));
+    EXPECT_TRUE(popup->Engine().IsButtonGrayed(cbMR));
     // No pending operation either: = leaves the text as it is.
     Type(popup, "=");
     EXPECT_EQ(field->text(), "12");
@@ -175,8 +175,8 @@ TEST_F(DropDownTest, SettingsChangedAfterTheFirstOpeningReachTheKeypad) {
     ASSERT_EQ(Open("1"), popup);
     EXPECT_EQ(popup->ButtonStyle(), bsFlat);
     EXPECT_FALSE(popup->ShowButtonFrame());
-    EXPECT_EQ(popup->Precision(), 5);
-    EXPECT_FALSE(popup->BeepOnError());
+    EXPECT_EQ(popup->Engine().Precision(), 5);
+    EXPECT_FALSE(popup->Engine().BeepOnError());
     EXPECT_EQ(popup->font(), font);
 }
 
@@ -231,7 +231,7 @@ TEST_F(DropDownTest, ErrorWhileWritingClosesTheKeypadFirst) {
         openWhenThrown = IsOpen();
         throw std::runtime_error("write refused");
     });
-    EXPECT_THROW(popup->ButtonClick(cbNum7), std::runtime_error);
+    EXPECT_THROW((void)popup->Engine().ButtonClick(cbNum7), std::runtime_error);
     EXPECT_TRUE(openWhenThrown);
     EXPECT_FALSE(IsOpen());
 }

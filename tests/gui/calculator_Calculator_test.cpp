@@ -209,18 +209,18 @@ TEST_F(KeypadTest, EnterGoesToTheWindowsDefaultButtonFirst) {
 }
 
 TEST_F(KeypadTest, MemoryButtonsAreGrayedWhileMemoryIsZeroAndStillWork) {
-    EXPECT_TRUE(keypad->IsButtonGrayed(cbMC));
-    EXPECT_TRUE(keypad->IsButtonGrayed(cbMR));
+    EXPECT_TRUE(keypad->Engine().IsButtonGrayed(cbMC));
+    EXPECT_TRUE(keypad->Engine().IsButtonGrayed(cbMR));
     ClickButton(cbMR);
     EXPECT_EQ(Shown(), "0");
     Type(keypad, "7");
     ClickButton(cbMS);
-    EXPECT_FALSE(keypad->IsButtonGrayed(cbMC));
-    EXPECT_FALSE(keypad->IsButtonGrayed(cbMR));
+    EXPECT_FALSE(keypad->Engine().IsButtonGrayed(cbMC));
+    EXPECT_FALSE(keypad->Engine().IsButtonGrayed(cbMR));
     // A size change lays out again and clears the memory.
     keypad->resize(207, 137);
     keypad->resize(206, 136);
-    EXPECT_TRUE(keypad->IsButtonGrayed(cbMR));
+    EXPECT_TRUE(keypad->Engine().IsButtonGrayed(cbMR));
     EXPECT_EQ(Shown(), "7");
 }
 
@@ -267,6 +267,19 @@ TEST(KeypadCreation, ButtonsAreLaidOutBeforeAnySizeChange) {
     EXPECT_EQ(keypad.ButtonRect(cbEqual), QRect(172, 108, 28, 22));
 }
 
+// The keypad itself keeps no display text: the engine reads it empty, as 0.
+TEST(Keypad, BaseHasNoDisplayText) {
+    platform::ScopedFakePlatform system;
+    TCustomdxCalculator keypad;
+    std::string text = "x";
+    keypad.GetEditValue(text);
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(keypad.Engine().ButtonClick(cbNum5).IsDone());
+    EXPECT_TRUE(keypad.Engine().ButtonClick(cbAdd).IsDone());
+    EXPECT_EQ(keypad.Engine().Operand(), 0);
+    EXPECT_EQ(keypad.Engine().State(), csFirst);
+}
+
 TEST(KeypadAssociate, NonNumericTextBecomesZeroAndDestroyedControlIsForgotten) {
     platform::ScopedFakePlatform system;
     system.decimalSeparator = ',';
@@ -294,7 +307,7 @@ TEST(KeypadAssociate, NonNumericTextBecomesZeroAndDestroyedControlIsForgotten) {
     std::string shown;
     keypad.GetEditValue(shown);
     EXPECT_EQ(shown, "0");
-    keypad.ButtonClick(cbNum4);
+    EXPECT_TRUE(keypad.Engine().ButtonClick(cbNum4).IsDone());
     EXPECT_EQ(written, "4");
 }
 
