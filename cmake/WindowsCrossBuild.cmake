@@ -1,6 +1,8 @@
-# The Qt-free part cross-built for Windows in build/windows, its tests run under
-# Wine as part of this build's suite. One cross build per build folder: the
-# sanitizer build, a build without tests and the cross build itself leave it out.
+# The Qt-free part cross-built for Windows, its tests run under Wine as part of
+# this build's suite: the folder of the preset windows-cross, build-windows-cross
+# beside this one, configured by that preset and built with this build. One
+# cross build per source tree: the sanitizer build, a build without tests and
+# the cross build itself leave it out.
 find_program(OSTRELLE_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 include(${CMAKE_CURRENT_LIST_DIR}/Wine.cmake)
 if(OSTRELLE_MINGW_CXX AND OSTRELLE_WINE AND NOT OSTRELLE_SANITIZE
@@ -23,36 +25,16 @@ if(NOT OSTRELLE_WINDOWS_CROSS)
     return()
 endif()
 
-# Where scripts/build-windows.sh has cached its static Qt for Windows, the
-# cross build makes the windowed program too, and the suite tries it under Wine.
-execute_process(COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/build-windows.sh --qt-prefix
-                OUTPUT_VARIABLE OSTRELLE_WINDOWS_QT OUTPUT_STRIP_TRAILING_WHITESPACE
-                RESULT_VARIABLE no_windows_qt ERROR_QUIET)
-# Its build runs the host's Qt tools.
-if(no_windows_qt)
-    set(OSTRELLE_WINDOWS_QT "")
-    set(windows_gui OFF)
-else()
-    set(windows_gui ON)
-    execute_process(COMMAND qtpaths6 --query QT_HOST_PREFIX OUTPUT_VARIABLE qt_host_path
-                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-endif()
-
 include(ExternalProject)
-set(OSTRELLE_WINDOWS_BUILD_DIR ${CMAKE_BINARY_DIR}/windows)
+set(OSTRELLE_WINDOWS_BUILD_DIR ${PROJECT_SOURCE_DIR}/build-windows-cross)
 ExternalProject_Add(windows_cross_build
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${OSTRELLE_WINDOWS_BUILD_DIR}
-    CMAKE_ARGS
-        -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
-        -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+    CONFIGURE_COMMAND
+        ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} --preset windows-cross
         -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
         -DCMAKE_C_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
-        -DOSTRELLE_GUI=${windows_gui}
-        -DCMAKE_PREFIX_PATH=${OSTRELLE_WINDOWS_QT}
-        -DQT_HOST_PATH=${qt_host_path}
         -DOSTRELLE_WINE=${OSTRELLE_WINE}
-        -DOSTRELLE_WERROR=${OSTRELLE_WERROR}
     BUILD_ALWAYS ON
     INSTALL_COMMAND "")
 

@@ -2,7 +2,7 @@
 # Makes the portable Windows program: a static, minimal Qt cross-built with
 # MinGW-w64 from Debian's own qt6-base source (cached outside the clone and
 # reused), then ostrelle.exe against it, packed into
-# build/windows-gui/ostrelle-<version>-windows-x64.zip.
+# build-windows-portable/ostrelle-<version>-windows-x64.zip.
 #
 #   bash scripts/build-windows.sh              # the Qt (first time) and the zip
 #   bash scripts/build-windows.sh --qt-only    # only make sure the Qt is cached
@@ -105,11 +105,8 @@ else
 fi
 [ "${1:-}" = "--qt-only" ] && exit 0
 
-build_dir=build/windows-gui
-cmake -S . -B "$build_dir" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH="$qt_host_prefix" \
-    -DBUILD_TESTING=OFF
-cmake --build "$build_dir" --parallel "$(nproc)"
+build_dir=build-windows-portable
+cmake --preset windows-portable -DCMAKE_PREFIX_PATH="$qt_prefix" -DQT_HOST_PATH="$qt_host_prefix"
+cmake --build --preset windows-portable --parallel "$(nproc)"
 (cd "$build_dir" && cpack)
 ls -l "$build_dir"/ostrelle-*-windows-x64.zip

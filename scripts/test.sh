@@ -3,8 +3,10 @@
 # the whole suite three ways: the ordinary build, the same build under a
 # comma-decimal locale, and an address + undefined-behaviour + leak sanitizer
 # build; then fuzzes every reader of outside text for a bounded time in a
-# clang sanitizer build. The first three are presets of CMakePresets.json:
-# `ctest --preset sanitize` runs what the sanitizer stage runs.
+# clang sanitizer build. Every stage is a preset of CMakePresets.json:
+# `ctest --preset sanitize` runs what the sanitizer stage runs. The default
+# build also makes the windows-cross build, by its preset, and its suite runs
+# that build's tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
@@ -26,12 +28,11 @@ cmake --build --preset sanitize -j"$jobs"
 ctest --preset sanitize -j"$jobs"
 
 echo "== fuzzing every reader of outside text (clang, sanitizers, leaks) =="
-export ASAN_OPTIONS=detect_leaks=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-export UBSAN_OPTIONS=print_stacktrace=1
-read -r fuzz_cc fuzz_cxx < <(bash scripts/fuzz-compilers.sh)
-CC=$fuzz_cc CXX=$fuzz_cxx cmake -S . -B build-fuzz -DOSTRELLE_WERROR=ON -DOSTRELLE_SANITIZE=ON \
-    -DOSTRELLE_FUZZ=ON -DOSTRELLE_GUI=OFF
-cmake --build build-fuzz -j"$jobs" --target fuzzers
-(cd build-fuzz && ctest -L fuzz --output-on-failure -j"$jobs")
+# The newest clang here that links a libFuzzer program; the fuzz preset
+# leaves the compiler to CC and CXX.
+read -r CC CXX < <(bash scripts/fuzz-compilers.sh)
+export CC CXX
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$jobs"
+ctest --preset fuzz -j"$jobs"
 cat build-fuzz/tests/fuzz/*/summary

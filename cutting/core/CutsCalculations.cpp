@@ -1,11 +1,14 @@
 #include "cutting/core/CutsCalculations.h"
 
+#include "common/FaultChecked.h"
 #include "common/FloatFaults.h"
 #include "common/NumberText.h"
 #include "cutting/core/CuttingFormulas.h"
 
 namespace cutting {
 namespace {
+
+using common::FaultChecked;
 
 const std::string kWarningCaption = "Предупреждение...";
 const std::string kForceCaption = "Предупреждение..(Расчет Pz).";
@@ -18,18 +21,6 @@ const std::string kNoSpindleSpeed = "Расчет подачи на зуб \n n=
 
 bool IsPositive(double value) {
     return value > 0.0;
-}
-
-// Evaluates one formula and turns an arithmetic fault, or a result beyond the
-// double range (an input that read as infinity), into a FloatError.
-template <typename Formula, typename... Values> double Compute(Formula formula, Values... values) {
-    const common::FloatFaultScope faults;
-    // GCC keeps no order between arithmetic and the calls that read the flags:
-    // without volatile, MinGW-w64's GCC divides after the flags are read.
-    const volatile double value = formula(values...);
-    faults.Check();
-    common::RequireFinite(value);
-    return value;
 }
 
 std::string Fixed(double value, int decimals) {
@@ -78,7 +69,7 @@ common::Outcome CutsCalculations::SpeedSteps() {
         return common::Outcome::Stopped();
     }
     const double n = ReadOrZero(Field::EditStn, 3, "Ошибка задания оборотов шпинделя...<=0");
-    const double vc = Compute(CuttingSpeed, d, n);
+    const double vc = FaultChecked(CuttingSpeed, d, n);
     view_.SetFieldText(Field::EditStVc, Fixed(vc, 3));
     view_.FocusAndSelectAll(Field::EditStVc);
     return common::Outcome::Done();
@@ -102,7 +93,7 @@ common::Outcome CutsCalculations::FeedPerToothSteps() {
         Warn(kNoSpindleSpeed);
         return common::Outcome::Stopped();
     }
-    const double fz = Compute(FeedPerTooth, vf, *z, n);
+    const double fz = FaultChecked(FeedPerTooth, vf, *z, n);
     view_.SetFieldText(Field::EditStfz, Fixed(fz, 5));
     view_.FocusAndSelectAll(Field::EditStfz);
     return common::Outcome::Done();
@@ -113,7 +104,7 @@ common::Outcome CutsCalculations::RemovalRateSteps() {
     const double ap = ReadOrZero(Field::BaseB, 3, "Ошибка задания ширины реза...<=0");
     const double ae = ReadOrZero(Field::BaseT, 3, "Ошибка задания глубины реза...<=0");
     const double vf = ReadOrZero(Field::EditStVf, 3, "Ошибка задания подачи реза...<=0");
-    const double q = Compute(RemovalRate, ap, ae, vf);
+    const double q = FaultChecked(RemovalRate, ap, ae, vf);
     view_.SetFieldText(Field::EditStQ, Fixed(q, 5));
     return common::Outcome::Done();
 }
@@ -131,7 +122,7 @@ common::Outcome CutsCalculations::ChipThicknessSteps() {
         Reject(Field::EditStfz, Fixed(fz, 5));
         Warn(kBadFeedPerTooth);
     }
-    const double hm = Compute(MeanChipThickness, *d, *ae, fz);
+    const double hm = FaultChecked(MeanChipThickness, *d, *ae, fz);
     view_.SetFieldText(Field::EditSthm2, Fixed(hm, 8));
     view_.FocusAtStart(Field::EditSthm2);
     return common::Outcome::Done();
@@ -148,7 +139,7 @@ common::Outcome CutsCalculations::ForceSteps() {
     }
     double ae = ReadReal(Field::BaseT);
     if (!IsPositive(ae)) {
-        ae = Compute([&] { return d * 0.25; });
+        ae = FaultChecked([&] { return d * 0.25; });
         Reject(Field::BaseT, Fixed(ae, 3));
         WarnTwice(kBadDepth + " -> исправлено....");
     }
@@ -171,7 +162,7 @@ common::Outcome CutsCalculations::ForceSteps() {
         return common::Outcome::Stopped();
     }
     const ForceCoefficients& k = view_.ForceSetIndex() == 0 ? kForceSet1 : kForceSet2;
-    const double p = Compute(CuttingForce, k, ae, fz, d, n);
+    const double p = FaultChecked(CuttingForce, k, ae, fz, d, n);
     view_.SetFieldText(Field::EditStP, Fixed(p, 2));
     return common::Outcome::Done();
 }
@@ -218,13 +209,13 @@ common::Outcome CutsCalculations::PowerSteps() {
     const double p = ReadOrZero(Field::EditStP, 5, "Сила резания - P <=0.    ");
     const double efficiency = ReadReal(Field::ComboBoxStkpd);
 
-    const double n1 = Compute(PowerByRemoval, ap, ae, vf, p, efficiency);
+    const double n1 = FaultChecked(PowerByRemoval, ap, ae, vf, p, efficiency);
     view_.SetFieldText(Field::EditStPn1, Fixed(n1, 5));
-    const double n2 = Compute(PowerBySpeed, p, vc);
+    const double n2 = FaultChecked(PowerBySpeed, p, vc);
     view_.SetFieldText(Field::EditStPn2, Fixed(n2, 5));
-    const double torque = Compute(Torque, p, d);
+    const double torque = FaultChecked(Torque, p, d);
     view_.SetFieldText(Field::EditStM, Fixed(torque, 5));
-    const double n3 = Compute(PowerByTorque, torque, n);
+    const double n3 = FaultChecked(PowerByTorque, torque, n);
     view_.SetFieldText(Field::EditStPn3, Fixed(n3, 5));
     return common::Outcome::Done();
 }
@@ -245,17 +236,17 @@ common::Outcome CutsCalculations::AllSteps() {
 
     // Full precision from here to the feed per tooth; the chained steps then
     // read the rounded texts.
-    const double n = Compute(SpindleSpeed, *vcPanel, *d);
+    const double n = FaultChecked(SpindleSpeed, *vcPanel, *d);
     view_.SetFieldText(Field::EditStn, Fixed(n, 3));
-    const double vc = Compute(CuttingSpeed, *d, n);
+    const double vc = FaultChecked(CuttingSpeed, *d, n);
     view_.SetFieldText(Field::EditStVc, Fixed(vc, 3));
-    const double vf = Compute(FeedRate, *fzPanel, *z, n);
+    const double vf = FaultChecked(FeedRate, *fzPanel, *z, n);
     view_.SetFieldText(Field::EditStVf, Fixed(vf, 2));
     if (!IsPositive(n)) { // the quotient fell below the double range
         Warn(kNoSpindleSpeed);
         return common::Outcome::Stopped();
     }
-    const double fz = Compute(FeedPerTooth, vf, *z, n);
+    const double fz = FaultChecked(FeedPerTooth, vf, *z, n);
     view_.SetFieldText(Field::EditStfz, Fixed(fz, 5));
 
     // The removal rate never stops; the chain ends at the first step that does.
