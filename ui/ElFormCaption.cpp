@@ -3,6 +3,7 @@
 #include "ui/AccessibleButtons.h"
 #include "ui/ProgramLook.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -207,15 +208,20 @@ void TElFormCaption::mouseMoveEvent(QMouseEvent* event) {
             update();
         return;
     }
-    form_->move(event->globalPosition().toPoint() - *moveOffset_);
-    // The window manager goes on with the move where it can, and it ends the
-    // move with the release. It is asked only now that the button is known to
-    // be held: asked at the press, it could start after a quick click's
-    // release and leave the window following the pointer.
-    if (!systemMove_) {
-        QWindow* window = form_->windowHandle();
-        systemMove_ = window && window->startSystemMove();
+    // Where the program may place its windows, it moves the form itself while
+    // the button is held, so the move ends with the release however quick the
+    // click; handing the move to the window manager as well would leave its
+    // move and ours racing. Only where the compositor alone places windows
+    // (Wayland) is it asked to move the form, once the button is known to be
+    // held.
+    if (systemMove_)
+        return;
+    if (!QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"))) {
+        form_->move(event->globalPosition().toPoint() - *moveOffset_);
+        return;
     }
+    QWindow* window = form_->windowHandle();
+    systemMove_ = window && window->startSystemMove();
 }
 
 void TElFormCaption::mouseReleaseEvent(QMouseEvent* event) {

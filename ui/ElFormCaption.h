@@ -66,5 +66,5 @@ private:
     QWidget* form_;
     int pressedButton_ = -1;
     std::optional<QPoint> moveOffset_; // the pointer from the form's corner while moving
-    bool systemMove_ = false;          // the window manager moves the form
+    bool systemMove_ = false;          // the compositor moves the form
 };
