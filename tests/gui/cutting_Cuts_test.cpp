@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -448,9 +449,8 @@ TEST_F(CutsWindow, ThePictureAfterCalculateShowsEveryResult) {
     const auto shown = [&](const QLineEdit* edit) {
         return form.grab(QRect(edit->mapTo(&form, QPoint(0, 0)), edit->size())).toImage();
     };
-    std::vector<QImage> before;
-    for (const QLineEdit* edit : results)
-        before.push_back(shown(edit));
+    std::vector<QImage> before(results.size());
+    std::transform(results.begin(), results.end(), before.begin(), shown);
     ClickCalculate();
     for (std::size_t i = 0; i < results.size(); ++i)
         EXPECT_NE(shown(results[i]), before[i]) << results[i]->objectName().toStdString();
