@@ -82,7 +82,7 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner), controls_(std::make_unique<
         palette.setColor(QPalette::Base, QColor(192, 192, 192));
         silver->setPalette(palette);
     }
-    controls_->dxEd->setLowerCase(true);
+    controls_->dxEd->SetLowerCase(true);
 
     // Each tab's caption is a point beside the picture of its direction; a
     // screen reader names the tab by the direction.
@@ -93,10 +93,10 @@ TfrmCalc::TfrmCalc(QWidget* owner) : QWidget(owner), controls_(std::make_unique<
         const int index = tabs->addTab(pictures::TabPicture(direction), QStringLiteral("."));
         tabs->setAccessibleTabName(index, direction);
     }
-    controls_->tbSphera->setTabIndex(0);
+    controls_->tbSphera->SetTabIndex(0);
 
-    controls_->StatusBar1->setPanelWidths({150, 50});
-    controls_->StatusBar1->setPanelText(1, AuthorLine());
+    controls_->StatusBar1->SetPanelWidths({150, 50});
+    controls_->StatusBar1->SetPanelText(1, AuthorLine());
     controls_->StatusBar1->showHintsOf(this);
 
     ui::SetDefaultButton(this, controls_->btCalcSf);
@@ -130,12 +130,12 @@ void TfrmCalc::SetUpPictures() {
 // extra-flat keypads.
 void TfrmCalc::SetUpCalculator() {
     controls_->dxCalculator1->SetBorderStyle(bsSingle);
-    controls_->dxCalculator1->setAssociate(controls_->dxResX);
+    controls_->dxCalculator1->SetAssociate(controls_->dxResX);
     for (TdxCalcEdit* field :
          {controls_->dxtheta, controls_->dxf, controls_->dxi, controls_->dxj, controls_->dxk}) {
-        field->setPopupBorder(pbFlat);
-        field->setButtonStyle(bsExtraFlat);
-        field->setShowButtonFrame(true);
+        field->SetPopupBorder(pbFlat);
+        field->SetButtonStyle(bsExtraFlat);
+        field->SetShowButtonFrame(true);
     }
 }
 

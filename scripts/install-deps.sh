@@ -17,7 +17,7 @@ if [ "${1:-}" = "--test" ]; then
     packages+=(git clang-format googletest libgtest-dev locales g++-mingw-w64-x86-64
                g++-mingw-w64-x86-64-posix wine64 xdotool openbox x11-utils python3 at-spi2-core
                dbus python3-pyatspi lintian appstream desktop-file-utils man-db xclip
-               imagemagick qt6ct libxdamage-dev
+               imagemagick qt6ct libxdamage-dev clang-tidy
                # libFuzzer and the clang sanitizers of the fuzz stage: the
                # distribution's own clang (scripts/fuzz-compilers.sh picks it)
                clang libclang-rt-dev)

@@ -27,7 +27,6 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
 
 namespace {
 
-using cutting::Field;
 using Texts = std::map<std::string, std::string>; // control name -> text
 using Calls = std::vector<std::string>;
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -37,7 +36,11 @@ TEST(WrapAngle, ReducesByWholePeriodsIntoMinusPeriodToPeriod) {
         {-400, 360, -40},
         {-360, 360, -360},
         {359.99, 360, 359.99},
-        {1e300, 360, 1e300 - 360 * std::floor(1e300 / 360)}, // exact remainder, quickly
+        // Far beyond stepping: the exact remainder, quickly. 1e20 is 2^20 * 5^20
+        // exactly, so it leaves 280 (x - 360 * floor(x / 360) would give 0).
+        {1e20, 360, 280},
+        {-1e20, 360, -280},
+        {1e300, 360, 0}, // the double nearest 1e300 is a whole number of periods
         {-3.6e9, 360, -360},
         {3.6e9 + 90, 360, 90},
     };

@@ -24,7 +24,7 @@ TElFlatEdit::TElFlatEdit(QWidget* parent) : QLineEdit(parent) {
     setTextMargins(2, 0, 2, 0);
 }
 
-void TElFlatEdit::setLowerCase(bool lowerCase) {
+void TElFlatEdit::SetLowerCase(bool lowerCase) {
     lowerCase_ = lowerCase;
     setValidator(lowerCase ? new LowerCaseValidator(this) : nullptr);
 }

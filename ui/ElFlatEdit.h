@@ -10,8 +10,8 @@ class TElFlatEdit : public QLineEdit {
 public:
     explicit TElFlatEdit(QWidget* parent = nullptr);
 
-    void setLowerCase(bool lowerCase);
-    bool lowerCase() const { return lowerCase_; }
+    void SetLowerCase(bool lowerCase);
+    bool LowerCase() const { return lowerCase_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

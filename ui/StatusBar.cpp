@@ -11,7 +11,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(2);
 }
 
-void TStatusBar::setPanelWidths(const std::vector<int>& widths) {
+void TStatusBar::SetPanelWidths(const std::vector<int>& widths) {
     for (std::size_t i = 0; i < widths.size(); ++i) {
         auto* panel = new QLabel(this);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -23,7 +23,7 @@ void TStatusBar::setPanelWidths(const std::vector<int>& widths) {
     }
 }
 
-void TStatusBar::setPanelText(int panel, const QString& text) {
+void TStatusBar::SetPanelText(int panel, const QString& text) {
     panels_.at(static_cast<std::size_t>(panel))->setText(text);
 }
 
@@ -54,8 +54,8 @@ bool TStatusBar::eventFilter(QObject* watched, QEvent* event) {
     // Leaving a control goes back to the one around it; leaving the window
     // leaves nothing to show.
     if (enter)
-        setPanelText(0, ControlHint(widget));
+        SetPanelText(0, ControlHint(widget));
     else
-        setPanelText(0, widget == hintWindow_ ? QString() : ControlHint(widget->parentWidget()));
+        SetPanelText(0, widget == hintWindow_ ? QString() : ControlHint(widget->parentWidget()));
     return false;
 }

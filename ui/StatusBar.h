@@ -16,8 +16,8 @@ public:
     explicit TStatusBar(QWidget* parent = nullptr);
 
     // Fixed-width panels; the last one takes the rest of the width.
-    void setPanelWidths(const std::vector<int>& widths);
-    void setPanelText(int panel, const QString& text);
+    void SetPanelWidths(const std::vector<int>& widths);
+    void SetPanelText(int panel, const QString& text);
 
     // Shows in panel 0 the hint of each control of the window the pointer enters.
     void showHintsOf(QWidget* window);

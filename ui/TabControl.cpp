@@ -65,7 +65,7 @@ int TTabControl::TabIndex() const {
     return tabBar_->currentIndex();
 }
 
-void TTabControl::setTabIndex(int index) {
+void TTabControl::SetTabIndex(int index) {
     tabBar_->setCurrentIndex(index);
 }
 

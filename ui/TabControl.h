@@ -14,7 +14,7 @@ public:
 
     QTabBar* tabBar() const { return tabBar_; }
     int TabIndex() const;
-    void setTabIndex(int index);
+    void SetTabIndex(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -52,7 +52,7 @@ public:
         : QAccessibleWidget(display, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Value ? Display()->text() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value ? Display()->Text() : QAccessibleWidget::text(kind);
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -66,9 +66,9 @@ public:
     }
 
     QString text(int startOffset, int endOffset) const override {
-        return Display()->text().mid(startOffset, endOffset - startOffset);
+        return Display()->Text().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(Display()->text().size()); }
+    int characterCount() const override { return static_cast<int>(Display()->Text().size()); }
     int cursorPosition() const override { return characterCount(); }
     void setCursorPosition(int) override {}
     void selection(int, int* startOffset, int* endOffset) const override {
@@ -80,7 +80,7 @@ public:
     void setSelection(int, int, int) override {}
     // The text is drawn right-aligned in the contents rectangle.
     QRect characterRect(int offset) const override {
-        const QString shown = Display()->text();
+        const QString shown = Display()->Text();
         if (offset < 0 || offset >= shown.size())
             return {};
         const QFontMetrics metrics(Display()->font());

@@ -13,11 +13,11 @@ TdxCalcDisplay::TdxCalcDisplay(QWidget* parent) : QFrame(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setBackgroundRole(QPalette::Base);
     setFocusPolicy(Qt::NoFocus);
-    setCtl3D(true);
+    SetCtl3D(true);
     resize(100, height());
 }
 
-void TdxCalcDisplay::setText(const QString& text) {
+void TdxCalcDisplay::SetText(const QString& text) {
     if (text == text_)
         return;
     const QString old = std::exchange(text_, text);
@@ -27,7 +27,7 @@ void TdxCalcDisplay::setText(const QString& text) {
     QAccessible::updateAccessibility(&changed);
 }
 
-void TdxCalcDisplay::setCtl3D(bool on) {
+void TdxCalcDisplay::SetCtl3D(bool on) {
     ctl3D_ = on;
     setFrameStyle(on ? QFrame::Panel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
     setLineWidth(on ? 2 : 1);

@@ -7,17 +7,17 @@
 // vertically centred, with a height that follows its font.
 class TdxCalcDisplay : public QFrame {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QString text READ Text WRITE SetText)
 
 public:
     explicit TdxCalcDisplay(QWidget* parent = nullptr);
 
-    QString text() const { return text_; }
-    void setText(const QString& text);
+    QString Text() const { return text_; }
+    void SetText(const QString& text);
 
     // Sunken edge with the three-dimensional look, else a one-pixel border.
-    bool ctl3D() const { return ctl3D_; }
-    void setCtl3D(bool on);
+    bool Ctl3D() const { return ctl3D_; }
+    void SetCtl3D(bool on);
 
     // Height := text height + the border allowance of the look.
     void AdjustHeight();

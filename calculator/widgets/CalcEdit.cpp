@@ -71,22 +71,22 @@ void TdxInplaceCalcEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     });
 }
 
-void TdxInplaceCalcEdit::setBeepOnError(bool on) {
+void TdxInplaceCalcEdit::SetBeepOnError(bool on) {
     settings_.beepOnError = on;
     SettingsChanged();
 }
 
-void TdxInplaceCalcEdit::setButtonStyle(TdxButtonStyle style) {
+void TdxInplaceCalcEdit::SetButtonStyle(TdxButtonStyle style) {
     settings_.buttonStyle = style;
     SettingsChanged();
 }
 
-void TdxInplaceCalcEdit::setPrecision(std::uint8_t precision) {
+void TdxInplaceCalcEdit::SetPrecision(std::uint8_t precision) {
     settings_.precision = precision;
     SettingsChanged();
 }
 
-void TdxInplaceCalcEdit::setShowButtonFrame(bool on) {
+void TdxInplaceCalcEdit::SetShowButtonFrame(bool on) {
     settings_.showButtonFrame = on;
     SettingsChanged();
 }
@@ -129,7 +129,7 @@ void TdxInplaceCalcEdit::DropDown() {
     Q_EMIT dropDown();
 
     // Resolved at each opening: pbDefault follows the field's frame as it is now.
-    popup_->setPopupBorder(EffectivePopupBorder());
+    popup_->SetPopupBorder(EffectivePopupBorder());
     popup_->setAttribute(Qt::WA_NoMouseReplay, false);
     // A fresh engine at every opening: nothing pending, memory 0.
     popup_->Relayout();

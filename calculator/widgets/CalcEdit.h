@@ -16,20 +16,20 @@ class TdxInplaceCalcEdit : public QLineEdit {
 public:
     explicit TdxInplaceCalcEdit(QWidget* parent = nullptr);
 
-    bool beepOnError() const { return settings_.beepOnError; }
-    void setBeepOnError(bool on);
-    TdxButtonStyle buttonStyle() const { return settings_.buttonStyle; }
-    void setButtonStyle(TdxButtonStyle style);
-    std::uint8_t precision() const { return settings_.precision; }
-    void setPrecision(std::uint8_t precision);
-    bool quickClose() const { return settings_.quickClose; }
-    void setQuickClose(bool on) { settings_.quickClose = on; }
-    bool showButtonFrame() const { return settings_.showButtonFrame; }
-    void setShowButtonFrame(bool on);
-    TdxPopupAlignment popupAlignment() const { return settings_.popupAlignment; }
-    void setPopupAlignment(TdxPopupAlignment alignment) { settings_.popupAlignment = alignment; }
-    TdxPopupBorder popupBorder() const { return settings_.popupBorder; }
-    void setPopupBorder(TdxPopupBorder border) { settings_.popupBorder = border; }
+    bool BeepOnError() const { return settings_.beepOnError; }
+    void SetBeepOnError(bool on);
+    TdxButtonStyle ButtonStyle() const { return settings_.buttonStyle; }
+    void SetButtonStyle(TdxButtonStyle style);
+    std::uint8_t Precision() const { return settings_.precision; }
+    void SetPrecision(std::uint8_t precision);
+    bool QuickClose() const { return settings_.quickClose; }
+    void SetQuickClose(bool on) { settings_.quickClose = on; }
+    bool ShowButtonFrame() const { return settings_.showButtonFrame; }
+    void SetShowButtonFrame(bool on);
+    TdxPopupAlignment PopupAlignment() const { return settings_.popupAlignment; }
+    void SetPopupAlignment(TdxPopupAlignment alignment) { settings_.popupAlignment = alignment; }
+    TdxPopupBorder PopupBorder() const { return settings_.popupBorder; }
+    void SetPopupBorder(TdxPopupBorder border) { settings_.popupBorder = border; }
 
     // Opens the keypad below the field, unless it is open or the field is read-only.
     virtual void DropDown();

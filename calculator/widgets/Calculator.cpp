@@ -10,7 +10,7 @@ constexpr const char* kTextProperty = "text";
 
 TdxCalculator::TdxCalculator(QWidget* parent) : TCustomdxCalculator(parent) {}
 
-void TdxCalculator::setAssociate(QWidget* control) {
+void TdxCalculator::SetAssociate(QWidget* control) {
     associate_ = control;
     std::string text;
     GetEditValue(text);

@@ -15,10 +15,10 @@ class TdxCalculator : public TCustomdxCalculator {
 public:
     explicit TdxCalculator(QWidget* parent = nullptr);
 
-    QWidget* associate() const { return associate_; }
+    QWidget* Associate() const { return associate_; }
     // The control must have a "text" property. A text that is not a number
     // becomes "0". When the control is destroyed the keypad has none again.
-    void setAssociate(QWidget* control);
+    void SetAssociate(QWidget* control);
 
     void GetEditValue(std::string& value) const override;
     void SetEditValue(const std::string& value) override;

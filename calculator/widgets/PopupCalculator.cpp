@@ -28,7 +28,7 @@ void TdxPopupCalculator::ApplySettings() {
     Engine().SetPrecision(settings_.precision);
 }
 
-void TdxPopupCalculator::setPopupBorder(TdxPopupBorder border) {
+void TdxPopupCalculator::SetPopupBorder(TdxPopupBorder border) {
     // pbDefault is resolved by the field before it gets here.
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText,

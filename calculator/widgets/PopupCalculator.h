@@ -20,7 +20,7 @@ public:
 
     // Takes the field's settings again, after one of them has changed.
     void ApplySettings();
-    void setPopupBorder(TdxPopupBorder border);
+    void SetPopupBorder(TdxPopupBorder border);
 
     // Closes the keypad; the field gets the focus back.
     void HidePopup();

@@ -41,7 +41,7 @@ void FitText(QLabel* label) {
     if (excess <= 0 || label->text().isEmpty())
         return;
     QFont font = label->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -qreal(excess + 1) / label->text().size());
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -qreal(excess + 1) / qreal(label->text().size()));
     label->setFont(font);
 }
 

@@ -35,7 +35,7 @@ public:
     }
     // What is left.
     std::string Rest() {
-        const std::string text(reinterpret_cast<const char*>(data_) + pos_, size_ - pos_);
+        std::string text(reinterpret_cast<const char*>(data_) + pos_, size_ - pos_);
         pos_ = size_;
         return text;
     }

@@ -325,7 +325,7 @@ TEST_F(Accessibility, TheDisplayReadsWhatTheKeysCompute) {
     EXPECT_EQ(shown->text(QAccessible::Value), "8");
     PressKeys(keypad, {"="});
     EXPECT_EQ(shown->text(QAccessible::Value), "15");
-    EXPECT_EQ(display->text(), "15");
+    EXPECT_EQ(display->Text(), "15");
     ASSERT_NE(shown->textInterface(), nullptr);
     EXPECT_EQ(shown->textInterface()->text(0, shown->textInterface()->characterCount()), "15");
 

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -274,7 +275,7 @@ bool LineKept(const QImage& one, const QImage& scaled, qreal scale, const QRect&
 
 // The sides of a control that carry a frame line: a separator line has two.
 std::vector<Side> FramedSides(QWidget* control) {
-    const std::vector<Side> all = {Side::Left, Side::Top, Side::Right, Side::Bottom};
+    std::vector<Side> all = {Side::Left, Side::Top, Side::Right, Side::Bottom};
     if (auto* frame = qobject_cast<QFrame*>(control)) {
         if (frame->frameShape() == QFrame::HLine)
             return {Side::Top, Side::Bottom};
@@ -291,11 +292,54 @@ std::vector<Side> FramedSides(QWidget* control) {
     return {};
 }
 
+// Whether the rendering at scale 1 shows a line along `side` of `rect`: over
+// the middle of the side, every pixel differs from the one three pixels
+// inside the control (past a frame of two lines; the other line of a
+// separator), and from what the window shows there without the control.
+bool LineDrawn(const QImage& shown, const QImage& without, const QRect& rect, Side side) {
+    const bool vertical = side == Side::Left || side == Side::Right;
+    const int length = vertical ? rect.height() : rect.width();
+    const int depth = std::min(3, (vertical ? rect.width() : rect.height()) - 1);
+    const QPoint inward = side == Side::Left    ? QPoint(depth, 0)
+                          : side == Side::Right ? QPoint(-depth, 0)
+                          : side == Side::Top   ? QPoint(0, depth)
+                                                : QPoint(0, -depth);
+    for (int at = length * 3 / 10; at <= length * 7 / 10; ++at) {
+        const QPoint p =
+            vertical ? QPoint(side == Side::Left ? rect.left() : rect.right(), rect.top() + at)
+                     : QPoint(rect.left() + at, side == Side::Top ? rect.top() : rect.bottom());
+        if (shown.pixel(p) == without.pixel(p) || shown.pixel(p) == shown.pixel(p + inward))
+            return false;
+    }
+    return true;
+}
+
+// What the window shows where the control is when the control is not there.
+QImage RenderWithout(QWidget& window, QWidget& control) {
+    control.hide();
+    QImage image = RenderAt(window, 1);
+    control.show();
+    return image;
+}
+
 TEST(DesktopLook, EveryFrameLineIsDrawnAtEveryScaleFactor) {
     Windows windows;
     for (QWidget* window : windows.Both()) {
         const QImage one = RenderAt(*window, 1);
-        for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        // At scale 1 the control draws its frame: along one of its framed sides
+        // at least, a line shows that the window without it does not.
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const std::vector<Side> sides = FramedSides(control);
+            if (!control->isVisibleTo(window) || sides.empty())
+                continue;
+            const QRect rect(control->mapTo(window, QPoint(0, 0)), control->size());
+            const QImage without = RenderWithout(*window, *control);
+            EXPECT_TRUE(std::any_of(sides.begin(), sides.end(),
+                                    [&](Side side) { return LineDrawn(one, without, rect, side); }))
+                << "scale 1 " << control->metaObject()->className() << ' '
+                << control->objectName().toStdString();
+        }
+        for (const qreal scale : {1.25, 1.5, 1.75, 2.0}) {
             const QImage scaled = RenderAt(*window, scale);
             for (QWidget* control : window->findChildren<QWidget*>()) {
                 if (!control->isVisibleTo(window))

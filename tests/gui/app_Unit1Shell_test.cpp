@@ -2,7 +2,6 @@
 #include "cutting/window/Cuts.h"
 #include "platform/FakePlatform.h"
 #include "platform/SystemPlatform.h"
-#include "tests/support/GuiWait.h"
 #include "tests/support/MessageBoxes.h"
 #include "ui/Application.h"
 #include "ui/ElFormCaption.h"
@@ -198,7 +197,7 @@ TEST_F(ShellTest, AFailureNoticeIsTheWindowsBalloonForThreeSeconds) {
     EXPECT_EQ(Balloon()->ShowTime, 3000u);
     EXPECT_EQ(Balloon()->InfoType(), titInformation);
     EXPECT_FALSE(Balloon()->IsHTML());
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Balloon()->Form()->Timer->remainingTime() < 2700; }));
     ClickCaptionButton(2);
     EXPECT_EQ(Notice(), QStringLiteral("CreateProcess failed; calc.exe  "));
     EXPECT_GT(Balloon()->Form()->Timer->remainingTime(), 2700);
@@ -268,14 +267,16 @@ TEST_F(ShellTest, CtrlAndTheButtonsNumberPressesEachToolbarCommand) {
         window.findChild<QWidget*>(QLatin1StringView(focus))->setFocus();
         for (int number = 1; number <= 5; ++number) {
             QTest::keyClick(&window, static_cast<Qt::Key>(Qt::Key_0 + number), Qt::ControlModifier);
-            EXPECT_TRUE(testing_gui::WaitUntil([&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] {
                 return fake.calls.size() == static_cast<std::size_t>(number);
             })) << "Ctrl+"
                 << number;
         }
         EXPECT_EQ(fake.calls, commands);
         QTest::keyClick(&window, Qt::Key_6, Qt::ControlModifier);
-        EXPECT_TRUE(testing_gui::WaitUntil([this] { return cuts.isVisible(); })) << "Ctrl+6";
+        EXPECT_TRUE(QTest::qWaitFor([this] {
+            return cuts.isVisible() && QApplication::activeWindow() == &cuts;
+        })) << "Ctrl+6";
         cuts.hide();
         EXPECT_EQ(Part<QLineEdit>("dxEd")->text(), QString());
         EXPECT_EQ(Part<QWidget>("dxResX")->property("text").toString(), QStringLiteral("0"));

@@ -33,9 +33,9 @@ protected:
         window.resize(300, 300);
         field = new TdxCalcEdit(&window);
         field->setGeometry(10, 10, 120, 21);
-        field->setPopupBorder(pbFlat);
-        field->setButtonStyle(bsExtraFlat);
-        field->setShowButtonFrame(true);
+        field->SetPopupBorder(pbFlat);
+        field->SetButtonStyle(bsExtraFlat);
+        field->SetShowButtonFrame(true);
         other = new QLineEdit(&window);
         other->setGeometry(10, 250, 120, 21);
         window.show();
@@ -165,10 +165,10 @@ TEST_F(DropDownTest, EnterComputesAfterReopeningWithOnlyTheMouseUsed) {
 TEST_F(DropDownTest, SettingsChangedAfterTheFirstOpeningReachTheKeypad) {
     TdxPopupCalculator* popup = Open("1");
     Key(popup, Qt::Key_Escape);
-    field->setButtonStyle(bsFlat);
-    field->setShowButtonFrame(false);
-    field->setPrecision(5);
-    field->setBeepOnError(false);
+    field->SetButtonStyle(bsFlat);
+    field->SetShowButtonFrame(false);
+    field->SetPrecision(5);
+    field->SetBeepOnError(false);
     QFont font = field->font();
     font.setBold(!font.bold());
     field->setFont(font);
@@ -186,7 +186,7 @@ TEST_F(DropDownTest, QuickCloseClosesOnTypedEquals) {
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(field->text(), "6");
     Key(popup, Qt::Key_Escape);
-    field->setQuickClose(true);
+    field->SetQuickClose(true);
     Open("2");
     Type(popup, "*4=");
     EXPECT_FALSE(IsOpen());
@@ -282,7 +282,7 @@ TEST_F(DropDownTest, TheKeypadTakesTheFieldTextWithEitherDecimalMark) {
 TEST_F(DropDownTest, PlacementStaysOnTheScreen) {
     const QRect area = field->screen()->availableGeometry();
     window.move(area.right() - 60, area.bottom() - 40);
-    field->setPopupAlignment(paRight);
+    field->SetPopupAlignment(paRight);
     TdxPopupCalculator* popup = Open("1");
     EXPECT_TRUE(area.contains(popup->frameGeometry()))
         << popup->pos().x() << "," << popup->pos().y() << " in " << area.width() << "x"

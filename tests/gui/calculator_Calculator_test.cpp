@@ -31,11 +31,11 @@ protected:
         keypad = new TdxCalculator(&window);
         keypad->SetBorderStyle(bsSingle);
         keypad->setGeometry(0, 30, 206, 136);
-        keypad->setAssociate(display);
+        keypad->SetAssociate(display);
         window.show();
     }
 
-    QString Shown() const { return display->text(); }
+    QString Shown() const { return display->Text(); }
     QPoint Centre(TdxCalcButtonKind kind) const { return keypad->ButtonRect(kind).center(); }
     void ClickButton(TdxCalcButtonKind kind) { Click(keypad, Centre(kind)); }
 
@@ -175,18 +175,18 @@ TEST(KeypadDecimalMarks, KeyboardAndPasteTakeEitherMark) {
         QWidget window;
         auto* display = new TdxCalcDisplay(&window);
         auto* keypad = new TdxCalculator(&window);
-        keypad->setAssociate(display);
+        keypad->SetAssociate(display);
         const QString expected = QStringLiteral("2") + QChar(separator) + QStringLiteral("5");
         for (const char* typed : {"2.5", "2,5"}) {
             Key(keypad, Qt::Key_Escape, "\x1b");
             Type(keypad, typed);
-            EXPECT_EQ(display->text(), expected) << typed;
+            EXPECT_EQ(display->Text(), expected) << typed;
         }
         for (const char* pasted : {"0.502519", "0,502519"}) {
             Key(keypad, Qt::Key_Escape, "\x1b");
             system.clipboard = pasted;
             Key(keypad, Qt::Key_V, "\x16", Qt::ControlModifier);
-            EXPECT_EQ(display->text(),
+            EXPECT_EQ(display->Text(),
                       QStringLiteral("0") + QChar(separator) + QStringLiteral("502519"))
                 << pasted;
         }
@@ -290,7 +290,7 @@ TEST(KeypadAssociate, NonNumericTextBecomesZeroAndDestroyedControlIsForgotten) {
     for (const auto& c : cases) {
         QLineEdit field(QString::fromUtf8(c.text));
         TdxCalculator keypad;
-        keypad.setAssociate(&field);
+        keypad.SetAssociate(&field);
         EXPECT_EQ(field.text(), QString::fromUtf8(c.after)) << c.text;
     }
 
@@ -301,9 +301,9 @@ TEST(KeypadAssociate, NonNumericTextBecomesZeroAndDestroyedControlIsForgotten) {
     };
     {
         QLineEdit field(QStringLiteral("3"));
-        keypad.setAssociate(&field);
+        keypad.SetAssociate(&field);
     }
-    EXPECT_EQ(keypad.associate(), nullptr);
+    EXPECT_EQ(keypad.Associate(), nullptr);
     std::string shown;
     keypad.GetEditValue(shown);
     EXPECT_EQ(shown, "0");
@@ -313,9 +313,9 @@ TEST(KeypadAssociate, NonNumericTextBecomesZeroAndDestroyedControlIsForgotten) {
 
 TEST(CalcDisplay, HeightFollowsTheFont) {
     TdxCalcDisplay display;
-    EXPECT_EQ(display.text(), "0");
+    EXPECT_EQ(display.Text(), "0");
     EXPECT_EQ(display.height(), display.fontMetrics().height() + 8);
-    display.setCtl3D(false);
+    display.SetCtl3D(false);
     EXPECT_EQ(display.height(), display.fontMetrics().height() + 6);
     QFont big = display.font();
     big.setPixelSize(30);
@@ -346,7 +346,7 @@ TEST_F(KeypadTest, AnOverflowStopsAtTheKeypad) {
     for (const OverflowCase& c : cases) {
         const testing_gui::RecordedBoxes recorded;
         Key(keypad, Qt::Key_Escape, "\x1b");
-        display->setText(QStringLiteral("1E4931"));
+        display->SetText(QStringLiteral("1E4931"));
         Type(keypad, "*99"); // beyond the extended range once multiplied
         EXPECT_NO_THROW(c.equals()) << c.what;
         ASSERT_EQ(recorded.boxes.size(), 1u) << c.what;

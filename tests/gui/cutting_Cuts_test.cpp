@@ -3,6 +3,7 @@
 #include "cutting/core/CuttingFields.h"
 #include "cutting/window/CutsPictures.h"
 #include "tests/support/MessageBoxes.h"
+#include "tests/support/X11Wait.h"
 #include "ui/ElTrayInfo.h"
 #include "ui/MessageBox.h"
 
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -433,24 +435,28 @@ TEST_F(CutsWindow, EveryTextFitsItsControlAfterCalculate) {
     }
 }
 
-// For looking at the window: OSTRELLE_CUTS_SHOT=/path/shot.png saves it after "Расчет".
-TEST_F(CutsWindow, SavesAPictureAfterCalculateWhenAsked) {
-    const QString path = qEnvironmentVariable("OSTRELLE_CUTS_SHOT");
-    if (path.isEmpty())
-        GTEST_SKIP() << "OSTRELLE_CUTS_SHOT not set";
+// The window as the user sees it after "Расчет": every result field shows its
+// figure where it showed 0. OSTRELLE_CUTS_SHOT=/path/shot.png also keeps the
+// picture, for looking at the window.
+TEST_F(CutsWindow, ThePictureAfterCalculateShowsEveryResult) {
     testing_gui::RecordedBoxes boxes;
     form.show();
+    std::vector<QLineEdit*> results;
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>())
+        if (edit->objectName().startsWith(QStringLiteral("EditSt")) && edit->isVisibleTo(&form))
+            results.push_back(edit);
+    ASSERT_EQ(results.size(), 11u);
+    const auto shown = [&](const QLineEdit* edit) {
+        return form.grab(QRect(edit->mapTo(&form, QPoint(0, 0)), edit->size())).toImage();
+    };
+    std::vector<QImage> before(results.size());
+    std::transform(results.begin(), results.end(), before.begin(), shown);
     ClickCalculate();
-    QApplication::processEvents();
-    EXPECT_TRUE(form.grab().save(path));
-}
-
-// The window that has the X server's input focus, as xdotool reports it.
-WId XFocusWindow() {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-    xdotool.waitForFinished();
-    return xdotool.readAllStandardOutput().trimmed().toULongLong();
+    for (std::size_t i = 0; i < results.size(); ++i)
+        EXPECT_NE(shown(results[i]), before[i]) << results[i]->objectName().toStdString();
+    if (const QString path = qEnvironmentVariable("OSTRELLE_CUTS_SHOT"); !path.isEmpty()) {
+        EXPECT_TRUE(form.grab().save(path)) << path.toStdString();
+    }
 }
 
 // Under a real X server with a window manager, which takes the focus away for
@@ -516,18 +522,22 @@ TEST_F(CutsWindowX11, TypingAfterTheWarningBoxesReplacesTheCorrectedText) {
             ASSERT_EQ(field->text(), QString::fromUtf8(c.corrected)) << what;
             // The keys go where the X server has the focus, which Qt learns
             // of only with some delay.
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                return QApplication::activeWindow() == &form && field->hasFocus() &&
-                       XFocusWindow() == form.winId();
-            })) << what;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return QApplication::activeWindow() == &form && field->hasFocus() &&
+                           testing_gui::HasInputFocus(form);
+                },
+                testing_gui::kX11WaitMilliseconds))
+                << what;
 
             ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                         {QStringLiteral("type"), QStringLiteral("5")}),
                       0)
                 << "xdotool is missing";
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                return field->text() != QString::fromUtf8(c.corrected);
-            })) << what;
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return field->text() != QString::fromUtf8(c.corrected); },
+                                testing_gui::kX11WaitMilliseconds))
+                << what;
             EXPECT_EQ(field->text(), QStringLiteral("5")) << what;
         }
     }

@@ -171,7 +171,12 @@ TEST_F(ElTrayInfo, ZeroShowTimeKeepsItUp) {
     info.SetMessage(QStringLiteral("x"));
     info.Show();
     EXPECT_FALSE(info.Form()->Timer->isActive());
-    QTest::qWait(50);
+    // A balloon of the shortest show time, shown after it, has hidden itself.
+    TElTrayInfo brief;
+    brief.ShowTime = 1;
+    brief.SetMessage(QStringLiteral("brief"));
+    brief.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !brief.Visible(); }));
     EXPECT_TRUE(info.Visible());
 }
 
@@ -179,7 +184,7 @@ TEST_F(ElTrayInfo, TheSecondOfTwoNoticesStaysItsFullTime) {
     info.ShowTime = 3000;
     info.SetMessage(QStringLiteral("first"));
     info.Show();
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info.Form()->Timer->remainingTime() < 2700; }));
     info.SetMessage(QStringLiteral("second"));
     info.Show();
     EXPECT_EQ(info.Form()->InfoLabel->text(), QStringLiteral("second"));
