@@ -53,7 +53,7 @@ bool ShowsItsStartUpValue(MethodField field) {
 bool ShowsValue(const std::string& line, const std::string& value, char open, char close) {
     for (const std::string& before : {std::string(1, open), std::string(" ")})
         for (const std::string& after : {std::string(1, close), std::string(",")})
-            if (line.find(before + value + after) != std::string::npos)
+            if (line.find(std::string(before).append(value).append(after)) != std::string::npos)
                 return true;
     return false;
 }

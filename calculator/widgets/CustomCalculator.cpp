@@ -250,13 +250,12 @@ common::Outcome TCustomdxCalculator::ActOn(const KeyLookup& lookup) {
 }
 
 common::Outcome TCustomdxCalculator::HandleCalcKey(QKeyEvent* event) {
-    const common::Outcome byKey =
+    common::Outcome byKey =
         ActOn(GetButtonKindKey(ToCalcKey(LatinKey(event->key())), ShiftOf(event)));
     const char32_t character = TypedCharacter(event);
     if (byKey.IsFault() || !character)
         return byKey;
-    const common::Outcome byCharacter =
-        ActOn(GetButtonKindChar(character, engine_.DecimalSeparator()));
+    common::Outcome byCharacter = ActOn(GetButtonKindChar(character, engine_.DecimalSeparator()));
     if (byCharacter.IsFault() || heldButton_ != cbBack)
         return byCharacter;
     return engine_.ButtonClick(cbBack);

@@ -250,7 +250,7 @@ Outcome MethodCalculations::CalcPower() {
 }
 
 Outcome MethodCalculations::CalcAll() {
-    const Outcome speeds = Guarded([&] {
+    Outcome speeds = Guarded([&] {
         const auto read = ReadPanel({F::Diameter, F::CuttingSpeed, F::FeedPerRevolution});
         if (!read)
             return Outcome::Stopped();

@@ -127,7 +127,10 @@ void MethodPage::DrawFormulas() {
 
 void MethodPage::Connect() {
     using Routine = common::Outcome (MethodCalculations::*)();
-    const std::pair<const char*, Routine> buttons[] = {
+    const struct {
+        const char* number; // of the button's name; none for "Расчет"
+        Routine routine;
+    } buttons[] = {
         {"", &MethodCalculations::CalcAll},
         {"1", &MethodCalculations::CalcSpeed},
         {"2", &MethodCalculations::CalcFeed},
@@ -136,11 +139,11 @@ void MethodPage::Connect() {
         {"5", &MethodCalculations::CalcForce},
         {"6", &MethodCalculations::CalcPower},
     };
-    for (const auto& [number, routine] : buttons) {
-        auto* button = Named<QPushButton>(Name("BitBtn", number));
-        button->setIcon(*number ? ui::RecalculateGlyph() : ui::OkGlyph());
-        ui::ConnectHandler(button, &QPushButton::clicked, this,
-                           [routine](MethodPage* page) { page->Run(routine); });
+    for (const auto& button : buttons) {
+        auto* control = Named<QPushButton>(Name("BitBtn", button.number));
+        control->setIcon(*button.number ? ui::RecalculateGlyph() : ui::OkGlyph());
+        ui::ConnectHandler(control, &QPushButton::clicked, this,
+                           [routine = button.routine](MethodPage* page) { page->Run(routine); });
     }
     ui::ConnectHandler(Named<LinkIcon>(Name("Image", "VcLink")), &LinkIcon::clicked, this,
                        [](MethodPage* page) { page->calculations_.CopyCuttingSpeed(); });

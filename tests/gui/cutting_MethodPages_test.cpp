@@ -290,8 +290,10 @@ TEST_F(MethodPages, OstrelleCalcPrintsWhatTheWindowShows) {
         for (const cutting::MethodFieldNames& names : cutting::FieldsOf(c.method)) {
             if (names.key.empty())
                 continue;
-            const QString key = QString::fromUtf8(names.key.data(), names.key.size());
-            const QString control = QString::fromUtf8(names.control.data(), names.control.size());
+            const QString key =
+                QString::fromUtf8(names.key.data(), static_cast<qsizetype>(names.key.size()));
+            const QString control = QString::fromUtf8(names.control.data(),
+                                                      static_cast<qsizetype>(names.control.size()));
             EXPECT_EQ(printed.value(key).toString(), Text(control)) << key.toStdString();
             EXPECT_NE(Text(control), QStringLiteral("0")) << key.toStdString();
             ++compared;
