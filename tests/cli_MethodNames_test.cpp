@@ -1,12 +1,11 @@
 #include "cli/CommandLine.h"
 #include "cutting/core/MethodCalculations.h"
 #include "cutting/core/MethodTexts.h"
+#include "tests/support/DocumentText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 // The help, the manual page and the cutting window's description name the
@@ -17,22 +16,8 @@ namespace {
 using cutting::Method;
 using cutting::MethodField;
 
-std::string FileText(const char* path) {
-    std::ifstream file(path);
-    EXPECT_TRUE(file) << path;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The first line of the text that holds `what`; empty when none does.
-std::string LineWith(const std::string& text, const std::string& what) {
-    const auto at = text.find(what);
-    if (at == std::string::npos)
-        return {};
-    const auto start = text.rfind('\n', at) + 1;
-    return text.substr(start, text.find('\n', at) - start);
-}
+using testing_documents::FileText;
+using testing_documents::LineWith;
 
 // The start-up text of each field of a method's page.
 struct OpenedPage {

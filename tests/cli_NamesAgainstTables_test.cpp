@@ -3,13 +3,12 @@
 #include "cutting/core/CutsTexts.h"
 #include "cutting/core/CuttingFields.h"
 #include "cutting/core/CuttingItems.h"
+#include "tests/support/DocumentText.h"
 #include "vector/VectorFields.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -18,22 +17,8 @@
 // so neither can drift from the program.
 namespace {
 
-std::string FileText(const char* path) {
-    std::ifstream file(path);
-    EXPECT_TRUE(file) << path;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// The line of the text that holds `what`; empty when none does.
-std::string LineWith(const std::string& text, const std::string& what) {
-    const auto at = text.find(what);
-    if (at == std::string::npos)
-        return {};
-    const auto start = text.rfind('\n', at) + 1;
-    return text.substr(start, text.find('\n', at) - start);
-}
+using testing_documents::FileText;
+using testing_documents::LineWith;
 
 template <typename Names, typename Part> std::string Listed(const Names& names, Part part) {
     std::string list;
