@@ -9,7 +9,14 @@ namespace common {
 // its text in the standard error box.
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& text) : std::runtime_error(text), text_(text) {}
+
+    // The whole text: a number text quoted in it may hold a NUL, where what()
+    // would end it.
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // An arithmetic fault (overflow, division by zero, invalid operation).

@@ -44,7 +44,7 @@ template <typename Body> Outcome Guarded(Body&& body) {
     try {
         return std::forward<Body>(body)();
     } catch (const Error& error) {
-        return Outcome::Fault(error.what());
+        return Outcome::Fault(error.Text());
     }
 }
 

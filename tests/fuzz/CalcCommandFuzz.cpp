@@ -54,6 +54,15 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// Standard input as its lines are read: a UTF-8 byte-order mark at its start
+// is no part of the first line.
+std::string_view WithoutByteOrderMark(std::string_view input) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (input.starts_with(mark))
+        input.remove_prefix(mark.size());
+    return input;
+}
+
 bool IsBlank(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -95,7 +104,7 @@ std::optional<std::string> CheckConversion(const cli::CommandLine& commandLine,
 
     std::vector<std::string_view> given(commandLine.lines.begin(), commandLine.lines.end());
     if (given.empty())
-        given = Lines(input);
+        given = Lines(WithoutByteOrderMark(input));
     const auto asked = std::count_if(given.begin(), given.end(), [](std::string_view line) {
         return !IsBlank(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
     });

@@ -15,6 +15,9 @@ trap '"$wineserver" --kill; rm -rf "$work"' EXIT
 # own, into that program's error output. Started here once, in a session that
 # lasts until the end, with their output kept apart, they leave the compared
 # error output to the program.
+# A server the test before left lingering in the prefix ends first, so that
+# this session's server is the one the comparisons run in.
+"$wineserver" --wait
 "$wineserver" --persistent
 "$wine" wineboot >"$work/wine-session.out" 2>&1
 
