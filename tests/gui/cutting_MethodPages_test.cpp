@@ -329,21 +329,39 @@ TEST_F(MethodPages, EveryTextFitsItsControlAfterEachMethodsCalculate) {
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-// For looking at the window: OSTRELLE_CUTS_SHOTS=/path/prefix saves each tab
-// after its "Расчет" as prefix-0.png, prefix-1.png, prefix-2.png.
-TEST_F(MethodPages, SavesAPictureOfEachTabWhenAsked) {
+// Each tab's "Расчет" shows every result of its groups: each result field
+// looks different afterwards. For looking at the window,
+// OSTRELLE_CUTS_SHOTS=/path/prefix also saves each tab after its "Расчет" as
+// prefix-0.png, prefix-1.png, prefix-2.png.
+TEST_F(MethodPages, EachTabShowsItsResultsAfterCalculate) {
     const QString prefix = qEnvironmentVariable("OSTRELLE_CUTS_SHOTS");
-    if (prefix.isEmpty())
-        GTEST_SKIP() << "OSTRELLE_CUTS_SHOTS not set";
     testing_gui::RecordedBoxes boxes;
     form.show();
+    const struct {
+        const char* button;
+        const char* results; // the prefix of the result fields' names
+    } tabs[] = {{"BitBtn1", "EditSt"}, {"BitBtnTurn", "EditTurn"}, {"BitBtnDrill", "EditDrill"}};
     for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
         Methods()->setCurrentIndex(index);
-        const char* buttons[] = {"BitBtn1", "BitBtnTurn", "BitBtnDrill"};
-        Named<QPushButton>(buttons[index])->click();
         QApplication::processEvents();
-        EXPECT_TRUE(form.grab().save(prefix + QStringLiteral("-%1.png").arg(index)));
+        std::vector<std::pair<QLineEdit*, QImage>> before;
+        for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+            if (field->objectName().startsWith(QLatin1StringView(tabs[index].results)) &&
+                field->isVisible())
+                before.emplace_back(field, field->grab().toImage());
+        }
+        ASSERT_FALSE(before.empty());
+        Named<QPushButton>(tabs[index].button)->click();
+        QApplication::processEvents();
+        for (const auto& [field, picture] : before) {
+            EXPECT_NE(field->grab().toImage(), picture) << field->objectName().toStdString();
+        }
+        if (!prefix.isEmpty()) {
+            EXPECT_TRUE(form.grab().save(prefix + QStringLiteral("-%1.png").arg(index)));
+        }
     }
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 } // namespace
